@@ -1,0 +1,38 @@
+#pragma once
+#include <QString>
+#include <QtGlobal>
+
+namespace App {
+
+// Whole number as plain decimal digits: no grouping, "0" for zero, a leading
+// "-" for negatives, every digit of the value however long.
+QString bignums(qint64 n);
+
+// Real with exactly two decimals, no grouping, C locale ("12.50", "0.00",
+// "-3.25"); the third decimal rounds to nearest. Infinity and NaN give "0.00".
+QString bignums2(double x);
+
+} // namespace App
+
+namespace num {
+
+// Reads the longest leading number of a text, the way typed numbers are read
+// everywhere in the program (C locale, never the user's):
+// leading blanks are skipped; an optional sign; digits with at most one
+// decimal point; an exponent ("1e3") only when digits follow it. Anything
+// after the number is ignored ("12abc" is 12); no number at all is 0, and so
+// are "inf" and "nan". A number too large for a real gives +/-infinity.
+double val(const QString& text);
+
+// Truncates toward zero into a 64-bit integer, saturating at the type's
+// limits; NaN gives 0. The one way reals become stored integers.
+qint64 toInteger(double x);
+
+// val() then toInteger(): what an integer setting gets from a typed text.
+inline qint64 intVal(const QString& text) { return toInteger(val(text)); }
+
+// Sums and products of stored integers that saturate instead of overflowing.
+qint64 addSat(qint64 a, qint64 b);
+qint64 mulSat(qint64 a, qint64 b);
+
+} // namespace num

@@ -1,0 +1,9 @@
+#include "clock/clockaccess.h"
+
+namespace clockaccess {
+
+bool fullScreen() { return false; }
+
+void open() {}
+
+} // namespace clockaccess

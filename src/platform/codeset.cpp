@@ -1,0 +1,94 @@
+#include "platform/codeset.h"
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QTextEdit>
+
+namespace ctl {
+
+namespace {
+
+// Lives as a child of the control, so the handler goes away with it.
+class Binding : public QObject {
+public:
+    Binding(QObject* owner, Handler h) : QObject(owner), handler(std::move(h)) {
+        setObjectName(QStringLiteral("__change_binding"));
+    }
+    Handler handler;
+};
+
+Binding* attach(QObject* o, Handler h) {
+    if (auto* old = o->findChild<Binding*>(QStringLiteral("__change_binding"),
+                                           Qt::FindDirectChildrenOnly))
+        delete old;
+    return new Binding(o, std::move(h));
+}
+
+void run(QObject* o) {
+    if (auto* b = o->findChild<Binding*>(QStringLiteral("__change_binding"),
+                                         Qt::FindDirectChildrenOnly))
+        if (b->handler) b->handler();
+}
+
+} // namespace
+
+void onText(QLineEdit* e, Handler h) {
+    Binding* b = attach(e, std::move(h));
+    QObject::connect(e, &QLineEdit::textChanged, b, [b] { b->handler(); });
+}
+void onText(QTextEdit* e, Handler h) {
+    Binding* b = attach(e, std::move(h));
+    QObject::connect(e, &QTextEdit::textChanged, b, [b] { b->handler(); });
+}
+void onText(QPlainTextEdit* e, Handler h) {
+    Binding* b = attach(e, std::move(h));
+    QObject::connect(e, &QPlainTextEdit::textChanged, b, [b] { b->handler(); });
+}
+void onIndex(QComboBox* c, Handler h) {
+    Binding* b = attach(c, std::move(h));
+    QObject::connect(c, &QComboBox::currentIndexChanged, b, [b] { b->handler(); });
+}
+void onChecked(QAbstractButton* btn, Handler h) {
+    Binding* b = attach(btn, std::move(h));
+    QObject::connect(btn, &QAbstractButton::toggled, b, [b] { b->handler(); });
+}
+
+void setText(QLineEdit* e, const QString& text) {
+    {
+        const QSignalBlocker block(e);
+        e->setText(text);
+    }
+    run(e);
+}
+void setText(QTextEdit* e, const QString& text) {
+    {
+        const QSignalBlocker block(e);
+        e->setPlainText(text);
+    }
+    run(e);
+}
+void setText(QPlainTextEdit* e, const QString& text) {
+    {
+        const QSignalBlocker block(e);
+        e->setPlainText(text);
+    }
+    run(e);
+}
+void setIndex(QComboBox* c, int row) {
+    {
+        const QSignalBlocker block(c);
+        c->setCurrentIndex(row);
+    }
+    run(c);
+}
+void setChecked(QAbstractButton* btn, bool on) {
+    {
+        const QSignalBlocker block(btn);
+        btn->setChecked(on);
+    }
+    run(btn);
+}
+
+} // namespace ctl

@@ -1,0 +1,58 @@
+#include "platform/fakeplatform.h"
+
+namespace platform {
+
+namespace {
+class RecordingSound : public Sound {
+public:
+    RecordingSound(const QString& path, FakePlatform* owner) : Sound(path), owner_(owner) {}
+    void play() override {
+        if (&current() == owner_) owner_->played << path();
+    }
+
+private:
+    FakePlatform* owner_;
+};
+} // namespace
+
+Button FakePlatform::message(const Message& m) {
+    messages << m;
+    if (onMessage) onMessage(m);
+    return answers.isEmpty() ? Button::Action : answers.dequeue();
+}
+
+QString FakePlatform::openFile(const FileFilter& filter) {
+    openFilters << filter;
+    return openAnswers.isEmpty() ? QString() : openAnswers.dequeue();
+}
+
+QString FakePlatform::saveFile(const QString& defaultName, const FileFilter& filter) {
+    saveRequests << qMakePair(defaultName, filter);
+    return saveAnswers.isEmpty() ? QString() : saveAnswers.dequeue();
+}
+
+std::optional<QColor> FakePlatform::pickColor(const QColor&, const QString&) {
+    return colourAnswers.isEmpty() ? std::nullopt : colourAnswers.dequeue();
+}
+
+SoundRef FakePlatform::loadSound(const QString& path) {
+    loaded << path;
+    if (!looksLikeSound(path)) return nullptr;
+    return std::make_shared<RecordingSound>(path, this);
+}
+
+QStringList FakePlatform::messageTexts() const {
+    QStringList out;
+    for (const auto& m : messages) out << m.text;
+    return out;
+}
+
+FakeGuard::FakeGuard() {
+    auto f = std::make_unique<FakePlatform>();
+    fake_ = f.get();
+    previous_ = install(std::move(f));
+}
+
+FakeGuard::~FakeGuard() { install(std::move(previous_)); }
+
+} // namespace platform

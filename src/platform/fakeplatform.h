@@ -1,0 +1,63 @@
+#pragma once
+// A platform for tests: records every box, dialog and sound, answers from
+// scripted queues, and keeps a wall clock that only moves when told to.
+#include "platform/platform.h"
+#include <QList>
+#include <QQueue>
+#include <QStringList>
+
+namespace platform {
+
+class FakePlatform : public Platform {
+public:
+    QList<Message> messages;       // every box shown, in order
+    QQueue<Button> answers;        // answers for boxes; Action when empty
+    QQueue<QString> openAnswers;   // paths for open dialogs; "" (cancel) when empty
+    QQueue<QString> saveAnswers;   // paths for save dialogs; "" (cancel) when empty
+    QList<FileFilter> openFilters; // filters the open dialogs were given
+    QList<QPair<QString, FileFilter>> saveRequests;
+    QQueue<std::optional<QColor>> colourAnswers;
+    bool pageSetupAnswer = true;
+    bool printAnswer = true;
+    int printDialogs = 0;
+    QStringList openedUrls;
+    QDateTime clock = QDateTime(QDate(2026, 1, 1), QTime(12, 0, 0));
+    QSize screen = QSize(1920, 1080);
+    QStringList played;            // paths of sounds played, in order
+    QStringList loaded;            // paths asked to load as sounds
+    // Called while a box is "up", before it returns: lets a test act as the
+    // rest of the program would while the user has not answered yet.
+    std::function<void(const Message&)> onMessage;
+
+    Button message(const Message& m) override;
+    QString openFile(const FileFilter& filter) override;
+    QString saveFile(const QString& defaultName, const FileFilter& filter) override;
+    std::optional<QColor> pickColor(const QColor& initial, const QString& prompt) override;
+    bool pageSetup(QPrinter&) override { return pageSetupAnswer; }
+    bool printDialog(QPrinter&, QWidget*) override {
+        ++printDialogs;
+        return printAnswer;
+    }
+    void openUrl(const QString& url) override { openedUrls << url; }
+    QDateTime now() override { return clock; }
+    QSize screenSize() override { return screen; }
+    SoundRef loadSound(const QString& path) override;
+
+    void advance(qint64 seconds) { clock = clock.addSecs(seconds); }
+    QStringList messageTexts() const;
+};
+
+// Installs a fresh FakePlatform for the lifetime of the guard.
+class FakeGuard {
+public:
+    FakeGuard();
+    ~FakeGuard();
+    FakePlatform* operator->() { return fake_; }
+    FakePlatform& operator*() { return *fake_; }
+
+private:
+    FakePlatform* fake_;
+    std::unique_ptr<Platform> previous_;
+};
+
+} // namespace platform

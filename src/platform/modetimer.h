@@ -1,0 +1,34 @@
+#pragma once
+// A timer whose state is a mode, as the windows read and set it:
+// 0 off, 1 fires once and then turns itself off, 2 repeats.
+#include <QObject>
+#include <QTimer>
+
+namespace platform {
+
+class ModeTimer : public QObject {
+    Q_OBJECT
+public:
+    ModeTimer(int periodMs, int mode, QObject* parent = nullptr,
+              Qt::TimerType type = Qt::CoarseTimer);
+
+    int Mode() const { return mode_; }
+    // Setting the mode it already has leaves a running timer's phase alone.
+    void setMode(int mode);
+    int Period() const { return period_; }
+    void setPeriod(int ms);
+    // Starts the period over without changing the mode.
+    void Reset();
+
+signals:
+    void Action();
+
+private:
+    void fired();
+    void apply();
+    QTimer timer_;
+    int period_;
+    int mode_ = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,17 @@
+#pragma once
+#include <QPoint>
+#include <QSize>
+
+class QWidget;
+
+namespace platform {
+
+// Top-left corner that centres a window on a screen: each half-difference is
+// computed as a real and truncated toward zero, so a window larger than the
+// screen gets a negative corner, kept as it is.
+QPoint centred(QSize screen, QSize window);
+
+// Moves a window so that it is centred on the main screen.
+void centreOnMainScreen(QWidget* w);
+
+} // namespace platform

@@ -1,0 +1,298 @@
+#include "app/MenuBar1.h"
+#include "app/Module1.h"
+#include "app/builtin.h"
+#include "app/numbers.h"
+#include "platform/fakeplatform.h"
+#include "testenv.h"
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <limits>
+
+class TestApp : public QObject {
+    Q_OBJECT
+private slots:
+    void bignums_data();
+    void bignums();
+    void bignums2_data();
+    void bignums2();
+    void val_data();
+    void val();
+    void toInteger_data();
+    void toInteger();
+    void saturatingArithmetic();
+    void messageBoxHasOneOkButtonAndNoTitle();
+    void picturesAreCachedAndRetriedWhenMissing();
+    void gongIsTriedOncePerRun();
+    void logoIsTransparentFromFirstUse();
+    void builtinResourcesAreShipped();
+    void menuBarHasItsItemsInOrder();
+    void menuCommandsReachTheWindowInFront();
+};
+
+void TestApp::bignums_data() {
+    QTest::addColumn<qint64>("n");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("small") << qint64(25) << "25";
+    QTest::newRow("no grouping") << qint64(200000) << "200000";
+    QTest::newRow("fifteen nines") << qint64(999999999999999) << "999999999999999";
+    QTest::newRow("zero") << qint64(0) << "0";
+    QTest::newRow("negative") << qint64(-150) << "-150";
+    QTest::newRow("beyond 15 digits") << std::numeric_limits<qint64>::max() << "9223372036854775807";
+}
+
+void TestApp::bignums() {
+    QFETCH(qint64, n);
+    QFETCH(QString, text);
+    QCOMPARE(App::bignums(n), text);
+    QCOMPARE(num::intVal(App::bignums(n)), n); // reads back as shown
+}
+
+void TestApp::bignums2_data() {
+    QTest::addColumn<double>("x");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("third") << 33.333333 << "33.33";
+    QTest::newRow("hundred") << 100.0 << "100.00";
+    QTest::newRow("half") << 12.5 << "12.50";
+    QTest::newRow("zero") << 0.0 << "0.00";
+    QTest::newRow("rounds up") << 66.666666 << "66.67";
+    QTest::newRow("negative") << -3.25 << "-3.25";
+    QTest::newRow("negative zero") << -0.001 << "0.00";
+    QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << "0.00";
+    QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << "0.00";
+}
+
+void TestApp::bignums2() {
+    QFETCH(double, x);
+    QFETCH(QString, text);
+    QCOMPARE(App::bignums2(x), text);
+}
+
+void TestApp::val_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value");
+    QTest::newRow("empty") << "" << 0.0;
+    QTest::newRow("zero") << "0" << 0.0;
+    QTest::newRow("plain") << "1500" << 1500.0;
+    QTest::newRow("negative") << "-25" << -25.0;
+    QTest::newRow("plus") << "+7" << 7.0;
+    QTest::newRow("trailing letters") << "12abc" << 12.0;
+    QTest::newRow("letters only") << "abc" << 0.0;
+    QTest::newRow("leading blanks") << "  42" << 42.0;
+    QTest::newRow("inner blank stops") << "4 2" << 4.0;
+    QTest::newRow("comma stops") << "1,500" << 1.0;
+    QTest::newRow("decimals") << "12.75" << 12.75;
+    QTest::newRow("leading point") << ".5" << 0.5;
+    QTest::newRow("exponent") << "1e3" << 1000.0;
+    QTest::newRow("bare e") << "5e" << 5.0;
+    QTest::newRow("sixteen digits") << "1234567890123456" << 1234567890123456.0;
+    QTest::newRow("inf is not a number") << "inf" << 0.0;
+    QTest::newRow("nan is not a number") << "nan" << 0.0;
+    QTest::newRow("sign alone") << "-" << 0.0;
+}
+
+void TestApp::val() {
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    QCOMPARE(num::val(text), value);
+}
+
+void TestApp::toInteger_data() {
+    QTest::addColumn<double>("x");
+    QTest::addColumn<qint64>("n");
+    QTest::newRow("truncates") << 12.7 << qint64(12);
+    QTest::newRow("toward zero") << -12.7 << qint64(-12);
+    QTest::newRow("huge") << 1e30 << std::numeric_limits<qint64>::max();
+    QTest::newRow("huge negative") << -1e30 << std::numeric_limits<qint64>::min();
+    QTest::newRow("infinity") << std::numeric_limits<double>::infinity()
+                              << std::numeric_limits<qint64>::max();
+    QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << qint64(0);
+}
+
+void TestApp::toInteger() {
+    QFETCH(double, x);
+    QFETCH(qint64, n);
+    QCOMPARE(num::toInteger(x), n);
+}
+
+void TestApp::saturatingArithmetic() {
+    const qint64 top = std::numeric_limits<qint64>::max();
+    QCOMPARE(num::addSat(top, 1), top);
+    QCOMPARE(num::addSat(-top, -5), std::numeric_limits<qint64>::min());
+    QCOMPARE(num::mulSat(top / 2 + 1, 2), top);
+    QCOMPARE(num::mulSat(-(top / 2 + 1), 3), std::numeric_limits<qint64>::min());
+    QCOMPARE(num::mulSat(1500, 2), qint64(3000));
+    QCOMPARE(num::intVal(QStringLiteral("1e300")), top);
+}
+
+void TestApp::messageBoxHasOneOkButtonAndNoTitle() {
+    platform::FakeGuard fake;
+    Module1::ShowMessageBox(QStringLiteral("26 Blind Limit Reached"), 0);
+    Module1::ShowMessageBox(QStringLiteral("Invalid Settings File. "), 2);
+    QCOMPARE(fake->messages.size(), 2);
+    const auto& first = fake->messages[0];
+    QCOMPARE(first.text, QStringLiteral("26 Blind Limit Reached"));
+    QCOMPARE(first.icon, platform::Icon::Note);
+    QCOMPARE(first.action, QStringLiteral("OK"));
+    QVERIFY(first.alternate.isEmpty());
+    QVERIFY(first.cancel.isEmpty());
+    QVERIFY(first.title.isEmpty());
+    QCOMPARE(fake->messages[1].icon, platform::Icon::Stop);
+    QCOMPARE(fake->messages[1].text, QStringLiteral("Invalid Settings File. "));
+}
+
+static void writeBmp(const QString& path, QColor c) {
+    QImage img(8, 8, QImage::Format_RGB32);
+    img.fill(c);
+    QVERIFY(img.save(path, "BMP"));
+}
+
+void TestApp::picturesAreCachedAndRetriedWhenMissing() {
+    const QString dir = testenv::freshDir(QStringLiteral("res-missing"));
+    builtin::setFolder(dir);
+    QVERIFY(builtin::_x_bk1() == nullptr);
+    writeBmp(dir + QStringLiteral("/bk1d.bmp"), Qt::red);
+    QImage* first = builtin::_x_bk1();
+    QVERIFY(first != nullptr);
+    QCOMPARE(first->pixelColor(0, 0), QColor(Qt::red));
+    QFile::remove(dir + QStringLiteral("/bk1d.bmp"));
+    QCOMPARE(builtin::_x_bk1(), first); // cached: no second read
+    builtin::setFolder(QStringLiteral(":/res/"));
+}
+
+void TestApp::gongIsTriedOncePerRun() {
+    platform::FakeGuard fake;
+    const QString dir = testenv::freshDir(QStringLiteral("res-gong"));
+    builtin::setFolder(dir);
+    QVERIFY(!builtin::_x_gong());
+    QVERIFY(QFile::copy(QStringLiteral(":/res/gong.wav"), dir + QStringLiteral("/gong.wav")));
+    QVERIFY(!builtin::_x_gong()); // present now, but the run already gave up
+    QCOMPARE(fake->loaded.size(), 1);
+
+    builtin::setFolder(QStringLiteral(":/res/"));
+    auto g = builtin::_x_gong();
+    QVERIFY(g);
+    QCOMPARE(builtin::_x_gong(), g);
+    g->play();
+    QCOMPARE(fake->played, QStringList{QStringLiteral(":/res/gong.wav")});
+}
+
+void TestApp::logoIsTransparentFromFirstUse() {
+    builtin::setFolder(QStringLiteral(":/res/"));
+    QImage* logo = builtin::_x_QZMLogo2x1();
+    QVERIFY(logo);
+    QCOMPARE(qAlpha(logo->pixel(0, 0)), 0);
+    QImage* icon = builtin::_x_pAbout2();
+    QVERIFY(icon);
+    QCOMPARE(qAlpha(icon->pixel(0, 0)), 255); // only the application makes it see-through
+}
+
+void TestApp::builtinResourcesAreShipped() {
+    builtin::setFolder(QStringLiteral(":/res/"));
+    struct Want {
+        QImage* (*get)();
+        int w, h;
+    };
+    const Want wants[] = {
+        {builtin::_x_kvrtitle, 368, 152}, {builtin::_x_Blinds24, 24, 24},
+        {builtin::_x_Players24, 24, 24},  {builtin::_x_Audio24, 24, 24},
+        {builtin::_x_Breaks24, 24, 24},   {builtin::_x_Display24, 24, 24},
+        {builtin::_x_Table24, 24, 24},    {builtin::_x_play24, 24, 24},
+        {builtin::_x_settings, 36, 28},   {builtin::_x_pAbout2, 64, 64},
+        {builtin::_x_QZMLogo2x1, 156, 36}, {builtin::_x_Players16, 16, 16},
+        {builtin::_x_Blinds16, 16, 16},   {builtin::_x_Breaks16, 16, 16},
+        {builtin::_x_Table16, 16, 16},    {builtin::_x_Audio16, 16, 16},
+        {builtin::_x_Display16, 16, 16},
+    };
+    for (const Want& w : wants) {
+        QImage* img = w.get();
+        QVERIFY(img);
+        QCOMPARE(img->size(), QSize(w.w, w.h));
+    }
+    for (auto get : {builtin::_x_bk1, builtin::_x_bk2b, builtin::_x_feltb, builtin::_x_bk4d}) {
+        QVERIFY(get());
+        QVERIFY(get()->width() >= 1024);
+    }
+    QVERIFY(builtin::_x_bk4d()->width() >= 1920 && builtin::_x_bk4d()->height() >= 1080);
+
+    // A contact sheet for people to look at.
+    QImage sheet(1000, 420, QImage::Format_ARGB32_Premultiplied);
+    sheet.fill(QColor(200, 200, 200));
+    QPainter p(&sheet);
+    int x = 10;
+    p.drawImage(10, 10, *builtin::_x_kvrtitle());
+    x = 400;
+    for (const Want& w : wants) {
+        if (w.w > 64 || w.w == 36) continue;
+        p.drawImage(QRect(x, 10, w.w * 3, w.h * 3), *w.get());
+        x += w.w * 3 + 8;
+        if (x > 930) x = 400;
+    }
+    p.drawImage(400, 110, *builtin::_x_settings());
+    p.drawImage(450, 110, *builtin::_x_QZMLogo2x1());
+    int bx = 10;
+    for (auto get : {builtin::_x_bk1, builtin::_x_bk2b, builtin::_x_feltb, builtin::_x_bk4d}) {
+        p.drawImage(QRect(bx, 180, 240, 150), *get());
+        bx += 245;
+    }
+    p.end();
+    QVERIFY(sheet.save(testenv::outputDir() + QStringLiteral("/builtin-resources.png")));
+}
+
+void TestApp::menuBarHasItsItemsInOrder() {
+    MenuBar1* bar = MenuBar1::shared();
+    QCOMPARE(MenuBar1::shared(), bar);
+    QStringList names, captions;
+    for (const auto& i : bar->items()) {
+        names << i.name;
+        captions << i.caption;
+    }
+    QCOMPARE(names, (QStringList{"FileMenu", "FilePreferences", "FileLoadAllSettings",
+                                 "FileSaveAllSettings", "UntitledMenu6", "FileQuit", "EditMenu",
+                                 "EditCopy", "EditPaste", "HelpMenu", "Instructions",
+                                 "AppleAbout"}));
+    QCOMPARE(captions, (QStringList{"&File", "Preferences...", "Open Settings...",
+                                    "Save Settings As...", "-", "&Quit", "Edit", "Copy", "Paste",
+                                    "Help", "Instructions...", "About..."}));
+    QCOMPARE(bar->item("FileLoadAllSettings")->shortcut(), QKeySequence("Ctrl+O"));
+    QCOMPARE(bar->item("FileQuit")->shortcut(), QKeySequence("Ctrl+Q"));
+    QVERIFY(bar->item("FilePreferences")->shortcut().isEmpty());
+    QVERIFY(bar->item("AppleAbout")->shortcut().isEmpty());
+    QVERIFY(bar->item("UntitledMenu6")->isSeparator());
+
+    QMainWindow w;
+    QMenuBar* mb = bar->buildBar(&w);
+    const auto menus = mb->actions();
+    QCOMPARE(menus.size(), 3);
+    QCOMPARE(menus[0]->text(), QStringLiteral("&File"));
+    QCOMPARE(menus[0]->menu()->actions().size(), 5);
+    QCOMPARE(menus[2]->menu()->actions().last()->text(), QStringLiteral("About..."));
+}
+
+void TestApp::menuCommandsReachTheWindowInFront() {
+    MenuBar1* bar = MenuBar1::shared();
+    QWidget setup, clock;
+    int setupQuit = 0, clockQuit = 0, opened = 0;
+    bar->bind(&setup, "FileQuit", [&] { ++setupQuit; return false; });
+    bar->bind(&setup, "FileLoadAllSettings", [&] { ++opened; return false; });
+    bar->bind(&clock, "FileQuit", [&] { ++clockQuit; return true; });
+    QVERIFY(!bar->dispatch("FileQuit", &setup));
+    QVERIFY(bar->dispatch("FileQuit", &clock));
+    QVERIFY(!bar->dispatch("FileLoadAllSettings", &clock)); // the clock binds no open handler
+    bar->dispatch("FileLoadAllSettings", &setup);
+    QCOMPARE(setupQuit, 1);
+    QCOMPARE(clockQuit, 1);
+    QCOMPARE(opened, 1);
+    {
+        QWidget gone;
+        bar->bind(&gone, "FileQuit", [] { return true; });
+    }
+    QVERIFY(!bar->dispatch("FileQuit", nullptr)); // nothing active, nothing run
+}
+
+KESTROVA_TEST_MAIN(TestApp)
+#include "tst_app.moc"

@@ -1,0 +1,55 @@
+#include "testenv.h"
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace testenv {
+
+namespace {
+// Removed again when the test program ends.
+std::unique_ptr<QTemporaryDir>& tmp() {
+    static std::unique_ptr<QTemporaryDir> d;
+    return d;
+}
+} // namespace
+
+void prepare() {
+    tmp() = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/kestrova-test-XXXXXX"));
+    const QString h = tmp()->path();
+    QDir(h).mkpath(QStringLiteral(".local/share"));
+    QDir(h).mkpath(QStringLiteral(".config"));
+    QDir(h).mkpath(QStringLiteral("runtime"));
+    QFile(h + QStringLiteral("/runtime")).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile screen(h + QStringLiteral("/screen.json"));
+    if (screen.open(QIODevice::WriteOnly))
+        screen.write(R"({"screens":[{"name":"S","x":0,"y":0,"width":1920,"height":1080,)"
+                     R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
+    screen.close();
+    qputenv("HOME", h.toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (h + QStringLiteral("/.local/share")).toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (h + QStringLiteral("/.config")).toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", (h + QStringLiteral("/runtime")).toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM",
+            (QStringLiteral("offscreen:configfile=") + h + QStringLiteral("/screen.json")).toLocal8Bit());
+    qputenv("QT_LOGGING_RULES", "qt.multimedia*=false");
+}
+
+QString home() { return tmp() ? tmp()->path() : QString(); }
+
+QString freshDir(const QString& name) {
+    QDir d(home());
+    d.mkpath(name);
+    QDir sub(d.filePath(name));
+    sub.removeRecursively();
+    d.mkpath(name);
+    return d.filePath(name);
+}
+
+QString outputDir() {
+    const QString out = QStringLiteral(KESTROVA_TEST_OUT);
+    QDir().mkpath(out);
+    return out;
+}
+
+} // namespace testenv

@@ -1,0 +1,33 @@
+#pragma once
+// Every test program runs on Qt's offscreen platform with a 1920 x 1080
+// screen and its own empty HOME and XDG folders, so no test touches the
+// user's files or needs a display.
+#include <QApplication>
+#include <QString>
+#include <QtTest>
+
+namespace testenv {
+
+// Sets the environment; must run before the QApplication is created.
+void prepare();
+
+// The temporary home of this test run.
+QString home();
+
+// A fresh empty folder under the temporary home.
+QString freshDir(const QString& name);
+
+// Folder for images a test writes for people to look at (build/test-output).
+QString outputDir();
+
+} // namespace testenv
+
+#define KESTROVA_TEST_MAIN(TestClass)                                                          \
+    int main(int argc, char** argv) {                                                          \
+        testenv::prepare();                                                                    \
+        QApplication app(argc, argv);                                                          \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                               \
+        TestClass tc;                                                                          \
+        QTEST_SET_MAIN_SOURCE_PATH                                                             \
+        return QTest::qExec(&tc, argc, argv);                                                  \
+    }
