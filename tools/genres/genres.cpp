@@ -30,6 +30,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 #include <numbers>
 #include <random>
 #include <vector>
@@ -118,7 +119,7 @@ float clamp01(float v) {
     return std::clamp(v, 0.0f, 1.0f);
 }
 
-// Piecewise-linear colour ramp; stops must be sorted by position.
+// Linear colour ramp through sorted stops.
 struct Stop {
     float pos;
     float r, g, b;
@@ -234,7 +235,7 @@ QImage feltTable(int w, int h) {
     for (int i = 0; i < fibres; ++i) {
         float x = unit(g) * w, y = unit(g) * h;
         const float ang = unit(g) * static_cast<float>(kPi);
-        const int len = 3 + static_cast<int>(unit(g) * 7.0f);
+        const int len = 2 + static_cast<int>(unit(g) * 6.0f);
         const float tone = (unit(g) - 0.5f) * 0.9f;
         const float dx = std::cos(ang), dy = std::sin(ang);
         for (int s = 0; s < len; ++s) {
@@ -259,7 +260,7 @@ QImage feltTable(int w, int h) {
             const float r2 = (dx * dx + dy * dy) / rmax2;
             const float vignette = 1.0f - 0.45f * r2 * r2 - 0.15f * r2;
             const float l = vignette * (1.0f + 0.14f * m + 0.08f * grain +
-                                        0.22f * fib[static_cast<size_t>(y) * w + x]);
+                                        0.18f * fib[static_cast<size_t>(y) * w + x]);
             line[x] = qRgb(clamp255(22.0f * l), clamp255(108.0f * l), clamp255(48.0f * l));
         }
     }
@@ -296,7 +297,7 @@ QImage fieryClouds(int w, int h) {
         const int j = y / step;
         const float fy = static_cast<float>(y % step) / step;
         // Glow rises from the bottom edge; the top stays darker for titles.
-        const float lift = 0.85f + 0.25f * static_cast<float>(y) / h;
+        const float lift = 0.70f + 0.25f * static_cast<float>(y) / h;
         for (int x = 0; x < w; ++x) {
             const int i = x / step;
             const float fx = static_cast<float>(x % step) / step;
@@ -306,10 +307,10 @@ QImage fieryClouds(int w, int h) {
                 const float b = q[k + gw] + (q[k + gw + 1] - q[k + gw]) * fx;
                 return a + (b - a) * fy;
             };
-            const float px = x * scale + 0.9f * bil(qx);
-            const float py = y * scale + 0.9f * bil(qy);
-            const float f = base.fbm(px, py, 7, 0.55f);
-            float t = clamp01((f - 0.22f) / 0.56f);
+            const float px = x * scale + 0.45f * bil(qx);
+            const float py = y * scale + 0.45f * bil(qy);
+            const float f = base.fbm(px, py, 6, 0.5f);
+            float t = clamp01((f - 0.24f) / 0.52f);
             t = t * t * (3.0f - 2.0f * t) * lift;
             // A little dither keeps the dark gradients from banding.
             t += (hash01(x, y, 99) - 0.5f) * 0.006f;
@@ -461,18 +462,18 @@ QImage titleBanner() {
     p.drawRoundedRect(QRectF(8.5, 8.5, w - 17, h - 17), 5, 5);
 
     // Fan of cards on the right.
-    struct CardSpec {
+    struct FannedCard {
         qreal angle;
         Suit suit;
         const char *rank;
     };
-    const CardSpec cards[] = {
+    const FannedCard cards[] = {
         {-16.0, Suit::Club, "K"},
         {0.0, Suit::Heart, "A"},
         {16.0, Suit::Spade, "A"},
     };
     const QRectF cardRect(-24, -34, 48, 68);
-    for (const CardSpec &c : cards) {
+    for (const FannedCard &c : cards) {
         p.save();
         p.translate(300, 112);
         p.rotate(c.angle);
@@ -578,15 +579,13 @@ void stackChip(QPainter &p, qreal cx, qreal top, qreal w, qreal eh, qreal thick,
     // White stripes on the rim are what makes a disc read as a chip.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(245, 245, 240));
-    const qreal stripeW = small ? 1.6 : 1.4;
+    const qreal stripeW = small ? 2.2 : 1.5;
     for (qreal fx : {-0.32, 0.32}) {
         const qreal sx = cx + fx * w;
-        p.drawRect(QRectF(sx - stripeW / 2, top + eh / 2 + thick * 0.3 + std::abs(fx) * eh * 0.35,
-                          stripeW, thick * 0.85));
+        p.drawRect(QRectF(sx - stripeW / 2, top + eh / 2 + thick * 0.15 + std::abs(fx) * eh * 0.45,
+                          stripeW, thick * 0.75));
     }
-    if (!small) {
-        p.drawRect(QRectF(cx - stripeW / 2, top + eh * 0.95 + thick * 0.05, stripeW, thick * 0.75));
-    }
+    p.drawRect(QRectF(cx - stripeW / 2, top + eh + thick * 0.1, stripeW, thick * 0.75));
 
     p.setPen(QPen(edge, small ? 0.9 : 0.7));
     QLinearGradient face(x0, top, x0 + w, top + eh);
@@ -602,23 +601,23 @@ void stackChip(QPainter &p, qreal cx, qreal top, qreal w, qreal eh, qreal thick,
 }
 
 void iconBlinds(QPainter &p, bool small) {
-    const QColor red(206, 36, 40), blue(40, 90, 200), green(30, 150, 70), black(50, 50, 56);
-    const qreal eh = small ? 6.5 : 6.0;
-    const qreal thick = small ? 3.4 : 2.6;
-    // Taller stack behind and to the right, shorter stack in front.
-    {
-        const QColor cols[] = {blue, black, blue, green, blue};
-        const int n = small ? 3 : 5;
-        const qreal base = small ? 13.5 : 13.0;
-        for (int i = 0; i < n; ++i)
-            stackChip(p, 15.5, base - i * thick, 15, eh, thick, cols[i], i == n - 1, small);
-    }
-    {
-        const QColor cols[] = {red, red, green, red};
-        const int n = small ? 2 : 4;
-        const qreal base = small ? 20.6 - eh - thick : 21.0 - eh - thick;
-        for (int i = 0; i < n; ++i)
-            stackChip(p, 8.5, base - i * thick, 15, eh, thick, cols[i], i == n - 1, small);
+    const QColor red(206, 36, 40), blue(40, 90, 200), green(30, 150, 70);
+    // Stacks are described by the y of their lowest rim, bottom chip first.
+    auto stack = [&](qreal cx, qreal bottom, qreal w, qreal eh, qreal thick, std::initializer_list<QColor> cols) {
+        int i = 0;
+        const int n = static_cast<int>(cols.size());
+        for (const QColor &c : cols) {
+            stackChip(p, cx, bottom - eh - thick - i * thick, w, eh, thick, c, i == n - 1, small);
+            ++i;
+        }
+    };
+    if (small) {
+        // At 16 px two stacks turn into mush; one fat stack reads instantly.
+        stack(12.0, 22.6, 20.0, 8.0, 4.4, {red, blue, red});
+    } else {
+        // Taller stack behind and to the right, shorter stack in front.
+        stack(15.2, 17.2, 15.0, 6.0, 3.0, {blue, blue, green, blue});
+        stack(8.8, 22.8, 15.0, 6.0, 3.0, {red, red, red});
     }
 }
 
@@ -670,8 +669,8 @@ void iconAudio(QPainter &p, bool small) {
     spk.lineTo(2.5, 15.2);
     spk.closeSubpath();
     QLinearGradient g(0, 3, 0, 21);
-    g.setColorAt(0.0, QColor(120, 130, 145));
-    g.setColorAt(1.0, QColor(50, 58, 70));
+    g.setColorAt(0.0, QColor(150, 160, 176));
+    g.setColorAt(1.0, QColor(70, 78, 94));
     p.setPen(QPen(QColor(30, 34, 42), small ? 1.1 : 0.9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(g);
     p.drawPath(spk);
@@ -1019,10 +1018,10 @@ QByteArray gongWav() {
         bool blooms;  // upper modes swell briefly as energy spreads to them
     };
     static const Partial partials[] = {
-        {1.00, 1.00, 1.50, 0.35, false}, {1.51, 0.72, 1.05, 0.60, false},
-        {2.03, 0.55, 0.85, 0.85, false}, {2.76, 0.46, 0.70, 1.10, true},
-        {3.42, 0.36, 0.55, 1.45, true},  {4.15, 0.28, 0.45, 1.70, true},
-        {5.03, 0.17, 0.35, 2.10, true},  {6.27, 0.11, 0.28, 2.40, true},
+        {1.00, 1.00, 1.10, 0.35, false}, {1.51, 0.72, 0.85, 0.60, false},
+        {2.03, 0.55, 0.70, 0.85, false}, {2.76, 0.46, 0.58, 1.10, true},
+        {3.42, 0.36, 0.48, 1.45, true},  {4.15, 0.28, 0.40, 1.70, true},
+        {5.03, 0.17, 0.32, 2.10, true},  {6.27, 0.11, 0.26, 2.40, true},
     };
 
     std::mt19937 g(0x5eed0008u);
