@@ -223,20 +223,20 @@ void TestApp::builtinResourcesAreShipped() {
     QImage sheet(1000, 420, QImage::Format_ARGB32_Premultiplied);
     sheet.fill(QColor(200, 200, 200));
     QPainter p(&sheet);
-    int x = 10;
     p.drawImage(10, 10, *builtin::_x_kvrtitle());
-    x = 400;
+    int x = 400, y = 10;
     for (const Want& w : wants) {
-        if (w.w > 64 || w.w == 36) continue;
-        p.drawImage(QRect(x, 10, w.w * 3, w.h * 3), *w.get());
+        if (w.w > 24) continue;
+        p.drawImage(QRect(x, y, w.w * 3, w.h * 3), *w.get());
         x += w.w * 3 + 8;
-        if (x > 930) x = 400;
+        if (x > 920) x = 400, y += 80;
     }
-    p.drawImage(400, 110, *builtin::_x_settings());
-    p.drawImage(450, 110, *builtin::_x_QZMLogo2x1());
+    p.drawImage(400, 150, *builtin::_x_pAbout2());
+    p.drawImage(480, 160, *builtin::_x_settings());
+    p.drawImage(530, 160, *builtin::_x_QZMLogo2x1());
     int bx = 10;
     for (auto get : {builtin::_x_bk1, builtin::_x_bk2b, builtin::_x_feltb, builtin::_x_bk4d}) {
-        p.drawImage(QRect(bx, 180, 240, 150), *get());
+        p.drawImage(QRect(bx, 230, 240, 150), *get());
         bx += 245;
     }
     p.end();
