@@ -4,6 +4,7 @@
 #include "platform/codeset.h"
 #include "platform/placement.h"
 #include "platform/platform.h"
+#include "schedule/labels.h"
 #include "schedule/littlearrows.h"
 #include "schedule/schedulecalc.h"
 #include "state/variables.h"
@@ -51,6 +52,7 @@ void breaks::_CreateControls0() {
         x->setObjectName(QLatin1String(name));
         x->setFont(pixelFont(12));
         x->setGeometry(l, t, w, h);
+        schedule::fitLabel(x);
         return x;
     };
 

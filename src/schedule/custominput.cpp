@@ -7,6 +7,7 @@
 #include "platform/modetimer.h"
 #include "platform/placement.h"
 #include "platform/platform.h"
+#include "schedule/labels.h"
 #include "schedule/littlearrows.h"
 #include "schedule/schedulecalc.h"
 #include "state/variables.h"
@@ -167,6 +168,7 @@ void custominput::createLabel(int number) {
         l->setText(QLatin1String(h.text));
         l->setAlignment(Qt::AlignCenter);
         l->setGeometry(h.left, 8, 100, 20);
+        schedule::fitLabel(l);
         return;
     }
     for (int level = 1; level <= 26; ++level) {
@@ -175,6 +177,7 @@ void custominput::createLabel(int number) {
         l->setText(ordinal(level));
         l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         l->setGeometry(blockOf(level).label, r.top, r.labelWidth, 20);
+        schedule::fitLabel(l);
         return;
     }
 }
@@ -211,6 +214,7 @@ void custominput::_CreateControls3() {
         x->setObjectName(QLatin1String(name));
         x->setFont(pixelFont(12, bold));
         place(x, content_, l, t, w, h);
+        schedule::fitLabel(x);
         return x;
     };
     StaticText35_ = label("StaticText35", QStringLiteral("Antes Start at Level:"), 257, 531, 117, 20);
@@ -276,6 +280,7 @@ void custominput::_CreateControls4() {
         x->setObjectName(QLatin1String(name));
         x->setFont(pixelFont(12));
         place(x, content_, l, t, w, h);
+        schedule::fitLabel(x);
         return x;
     };
     StaticText36_ = label("StaticText36", QStringLiteral("Starting Ante:"), 317, 505, 87, 19);
