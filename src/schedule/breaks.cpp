@@ -176,6 +176,14 @@ void breaks::PushButton1_Action() {
     close();
 }
 
+void breaks::setVisible(bool visible) {
+    QDialog::setVisible(visible);
+    if (visible) {
+        raise();
+        activateWindow();
+    }
+}
+
 void breaks::keyPressEvent(QKeyEvent* e) {
     switch (e->key()) {
     case Qt::Key_Return:

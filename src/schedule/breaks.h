@@ -54,6 +54,9 @@ public:
     void LittleArrows2_Up();
     void LittleArrows2_Down();
 
+    // Showing an open window brings it to the front, above a full-screen clock.
+    void setVisible(bool visible) override;
+
 protected:
     void Event_Open() override;
     // Return and Escape press no button here.

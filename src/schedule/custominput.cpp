@@ -433,6 +433,14 @@ void custominput::Timer1_Action() {
     if (QLayout* l = layout()) l->setMenuBar(l->menuBar());
 }
 
+void custominput::setVisible(bool visible) {
+    QDialog::setVisible(visible);
+    if (visible) {
+        raise();
+        activateWindow();
+    }
+}
+
 void custominput::keyPressEvent(QKeyEvent* e) {
     switch (e->key()) {
     case Qt::Key_Return:

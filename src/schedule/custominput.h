@@ -80,6 +80,9 @@ public:
     void PushButton3_Action();
     void Timer1_Action();
 
+    // Showing an open window brings it to the front, above a full-screen clock.
+    void setVisible(bool visible) override;
+
 protected:
     void Event_Open() override;
     // Return and Escape press no button here.

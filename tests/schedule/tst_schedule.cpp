@@ -826,8 +826,7 @@ void TestSchedule::breaksMessages() {
     for (int i = 1; i < 7; ++i) w->LittleArrows2_Up();
     w->EditField1()->setText("two\nlines");
     w->PushButton1_Action();
-    QVERIFY(!variables::breaktext[7].contains('\n'));
-    QCOMPARE(variables::breaktext[7].simplified(), variables::breaktext[7]);
+    QCOMPARE(variables::breaktext[7], QString("two lines"));
     closeWindows();
 
     // The close box drops only the text typed for the break shown.
