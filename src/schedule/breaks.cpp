@@ -1,0 +1,197 @@
+#include "schedule/breaks.h"
+#include "app/numbers.h"
+#include "clock/clockaccess.h"
+#include "platform/codeset.h"
+#include "platform/placement.h"
+#include "platform/platform.h"
+#include "schedule/labels.h"
+#include "schedule/littlearrows.h"
+#include "schedule/schedulecalc.h"
+#include "state/variables.h"
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+QFont pixelFont(int px) {
+    QFont f = QApplication::font();
+    f.setPixelSize(px);
+    return f;
+}
+
+bool isBreakNumber(qint64 n) { return n >= 1 && n <= schedule::kBreaks; }
+
+} // namespace
+
+breaks::breaks() {
+    Layout();
+    CreateControls();
+}
+
+void breaks::Layout() {
+    setObjectName(QStringLiteral("breaks"));
+    setWindowTitle(QStringLiteral("Break Setup"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowModality(Qt::ApplicationModal);
+    setSizeGripEnabled(false);
+    setFixedSize(kWidth, kHeight);
+}
+
+void breaks::CreateControls() { _CreateControls0(); }
+
+void breaks::_CreateControls0() {
+    auto label = [this](const char* name, const QString& text, int l, int t, int w, int h) {
+        auto* x = new QLabel(text, this);
+        x->setObjectName(QLatin1String(name));
+        x->setFont(pixelFont(12));
+        x->setGeometry(l, t, w, h);
+        schedule::fitLabel(x);
+        return x;
+    };
+
+    popupMenu1_ = new QComboBox(this);
+    popupMenu1_->setObjectName(QStringLiteral("popupMenu1"));
+    popupMenu1_->addItems(minutes::rowTexts());
+    popupMenu1_->setCurrentIndex(3);
+    popupMenu1_->setGeometry(126, 105, 139, 21);
+    ctl::onIndex(popupMenu1_, [this] { popupMenu1_Change(); });
+
+    StaticText1_ = label("StaticText1", QStringLiteral("Break After Every"), 20, 66, 100, 20);
+
+    CheckBox1_ = new QCheckBox(QStringLiteral("Enable Breaks During Tournament"), this);
+    CheckBox1_->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1_->setFont(pixelFont(12));
+    CheckBox1_->setChecked(false);
+    CheckBox1_->setGeometry(20, 20, 245, 19);
+    connect(CheckBox1_, &QCheckBox::clicked, this, [this] { CheckBox1_Action(CheckBox1_); });
+
+    brakeinc_ = label("brakeinc", QStringLiteral("X"), 126, 66, 19, 20);
+
+    LittleArrows1_ = new schedule::LittleArrows(this);
+    LittleArrows1_->setObjectName(QStringLiteral("LittleArrows1"));
+    LittleArrows1_->setGeometry(150, 63, 13, 23);
+    connect(LittleArrows1_, &schedule::LittleArrows::Up, this, [this] { LittleArrows1_Up(); });
+    connect(LittleArrows1_, &schedule::LittleArrows::Down, this, [this] { LittleArrows1_Down(); });
+
+    StaticText2_ = label("StaticText2", QStringLiteral("Blind Increases"), 169, 66, 96, 20);
+    StaticText3_ = label("StaticText3", QStringLiteral("Break Duration:"), 20, 106, 100, 20);
+
+    PushButton1_ = new QPushButton(QStringLiteral("OK"), this);
+    PushButton1_->setObjectName(QStringLiteral("PushButton1"));
+    PushButton1_->setAutoDefault(false);
+    PushButton1_->setGeometry(196, 207, 69, 22);
+    connect(PushButton1_, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
+
+    StaticText4_ = label("StaticText4", QStringLiteral("Message For Break #"), 20, 143, 156, 20);
+    StaticText5_ = label("StaticText5", QStringLiteral("X"), 151, 143, 26, 20);
+
+    LittleArrows2_ = new schedule::LittleArrows(this);
+    LittleArrows2_->setObjectName(QStringLiteral("LittleArrows2"));
+    LittleArrows2_->setGeometry(185, 140, 13, 23);
+    connect(LittleArrows2_, &schedule::LittleArrows::Up, this, [this] { LittleArrows2_Up(); });
+    connect(LittleArrows2_, &schedule::LittleArrows::Down, this, [this] { LittleArrows2_Down(); });
+
+    EditField1_ = new QLineEdit(this);
+    EditField1_->setObjectName(QStringLiteral("EditField1"));
+    EditField1_->setFont(pixelFont(12));
+    EditField1_->setGeometry(20, 168, 245, 22);
+
+    Separator1_ = new QFrame(this);
+    Separator1_->setObjectName(QStringLiteral("Separator1"));
+    Separator1_->setFrameShape(QFrame::HLine);
+    Separator1_->setFrameShadow(QFrame::Sunken);
+    Separator1_->setGeometry(20, 49, 245, 4);
+}
+
+QList<QWidget*> breaks::dependentControls() const {
+    return {StaticText1_, brakeinc_,    LittleArrows1_, StaticText2_,   StaticText3_,
+            popupMenu1_,  StaticText4_, StaticText5_,   LittleArrows2_, EditField1_};
+}
+
+void breaks::setDependentEnabled(bool on) {
+    for (QWidget* w : dependentControls()) w->setEnabled(on);
+}
+
+void breaks::Event_Open() {
+    const schedule::Opening o =
+        schedule::opening(variables::gameon, variables::gameon && clockaccess::fullScreen());
+    if (o.menuBarVisible) menuBarVisible_ = *o.menuBarVisible;
+    if (o.centre) move(platform::centred(platform::current().screenSize(), QSize(kWidth, kHeight)));
+
+    CheckBox1_->setChecked(variables::enablebreaks);
+    setDependentEnabled(variables::enablebreaks);
+    brakeinc_->setText(App::bignums(variables::breaksafterevery));
+    // A length that no row offers leaves the design row and the stored value.
+    const int row = minutes::rowFor(variables::bmins);
+    if (row >= 0) ctl::setIndex(popupMenu1_, row);
+    EditField1_->setText(variables::breaktext[1]);
+    StaticText5_->setText(QStringLiteral("1"));
+}
+
+void breaks::CheckBox1_Action(QCheckBox* box) {
+    variables::enablebreaks = box->isChecked();
+    setDependentEnabled(variables::enablebreaks);
+}
+
+void breaks::stepCount(bool up) {
+    const qint64 shown = num::intVal(brakeinc_->text());
+    if (const auto next = schedule::breakCountStep(shown, variables::breaksafterevery, up)) {
+        variables::breaksafterevery = *next;
+        brakeinc_->setText(App::bignums(variables::breaksafterevery));
+    }
+    brakeinc_->repaint();
+}
+
+void breaks::LittleArrows1_Up() { stepCount(true); }
+void breaks::LittleArrows1_Down() { stepCount(false); }
+
+void breaks::popupMenu1_Change() {
+    const int m = minutes::forRow(popupMenu1_->currentIndex());
+    if (m > 0) variables::bmins = m;
+}
+
+void breaks::stepBreak(bool up) {
+    const qint64 n = num::intVal(StaticText5_->text());
+    const auto next = schedule::breakNumberStep(n, up);
+    if (!next) return;
+    if (isBreakNumber(n)) variables::breaktext[size_t(n)] = schedule::breakMessage(EditField1_->text());
+    StaticText5_->setText(QString::number(*next));
+    const qint64 shown = num::intVal(StaticText5_->text());
+    if (isBreakNumber(shown)) EditField1_->setText(variables::breaktext[size_t(shown)]);
+}
+
+void breaks::LittleArrows2_Up() { stepBreak(true); }
+void breaks::LittleArrows2_Down() { stepBreak(false); }
+
+void breaks::PushButton1_Action() {
+    const qint64 n = num::intVal(StaticText5_->text());
+    if (isBreakNumber(n)) variables::breaktext[size_t(n)] = schedule::breakMessage(EditField1_->text());
+    close();
+}
+
+void breaks::setVisible(bool visible) {
+    QDialog::setVisible(visible);
+    if (visible) {
+        raise();
+        activateWindow();
+    }
+}
+
+void breaks::keyPressEvent(QKeyEvent* e) {
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        e->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(e);
+    }
+}

@@ -1,0 +1,454 @@
+#include "schedule/custominput.h"
+#include "app/MenuBar1.h"
+#include "app/Module1.h"
+#include "app/numbers.h"
+#include "clock/clockaccess.h"
+#include "platform/codeset.h"
+#include "platform/modetimer.h"
+#include "platform/placement.h"
+#include "platform/platform.h"
+#include "schedule/labels.h"
+#include "schedule/littlearrows.h"
+#include "schedule/schedulecalc.h"
+#include "state/variables.h"
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+namespace {
+
+// Where each level's row stands: its label and the tops of its three fields.
+// The tops are not a strict series; some fields sit a pixel or two higher.
+struct Row {
+    int label;      // StaticText number of the row label
+    int labelWidth;
+    int top;        // of the label
+    int smallTop, bigTop, anteTop;
+};
+constexpr std::array<Row, 27> kRows{{
+    {0, 0, 0, 0, 0, 0},
+    {1, 24, 29, 29, 29, 29},      {4, 24, 58, 58, 58, 58},      {5, 24, 88, 88, 88, 88},
+    {6, 24, 118, 118, 118, 118},  {7, 24, 148, 148, 148, 148},  {16, 34, 178, 177, 178, 178},
+    {8, 24, 208, 207, 208, 208},  {9, 24, 238, 237, 237, 237},  {10, 24, 268, 267, 267, 267},
+    {11, 34, 298, 296, 297, 297}, {12, 34, 328, 326, 327, 327}, {13, 34, 358, 356, 357, 357},
+    {14, 34, 388, 386, 387, 387}, {15, 34, 29, 29, 29, 29},     {19, 34, 58, 58, 58, 58},
+    {20, 34, 88, 88, 88, 88},     {21, 34, 118, 118, 118, 118}, {22, 34, 148, 148, 148, 148},
+    {23, 34, 178, 177, 177, 178}, {24, 34, 208, 207, 207, 208}, {25, 34, 238, 237, 237, 237},
+    {26, 34, 268, 267, 267, 267}, {27, 34, 298, 296, 296, 297}, {28, 34, 328, 326, 326, 327},
+    {29, 34, 358, 356, 356, 357}, {30, 34, 388, 386, 386, 387},
+}};
+
+// Left edges of the two blocks: levels 1 to 13 and 14 to 26.
+struct Block {
+    int label, small, big, ante;
+};
+constexpr Block kLeftBlock{17, 58, 156, 257};
+constexpr Block kRightBlock{374, 416, 512, 606};
+const Block& blockOf(int level) { return level <= 13 ? kLeftBlock : kRightBlock; }
+
+QString ordinal(int n) {
+    const int last = n % 10;
+    const bool teen = n % 100 >= 11 && n % 100 <= 13;
+    const char* suffix = teen ? "th" : last == 1 ? "st" : last == 2 ? "nd" : last == 3 ? "rd" : "th";
+    return QString::number(n) + QLatin1String(suffix);
+}
+
+// The six column headers: StaticText number, text and left edge (top 8).
+struct Header {
+    int number;
+    const char* text;
+    int left;
+};
+constexpr std::array<Header, 6> kHeaders{{
+    {2, "Small", 51}, {3, "Big", 147}, {31, "Ante", 248},
+    {17, "Small", 403}, {18, "Big", 504}, {32, "Ante", 597},
+}};
+
+QFont pixelFont(int px, bool bold = false) {
+    QFont f = QApplication::font();
+    f.setPixelSize(px);
+    f.setBold(bold);
+    return f;
+}
+
+// Places a control given in window content coordinates into its parent,
+// which may be the group box.
+void place(QWidget* w, QWidget* content, int left, int top, int width, int height) {
+    QPoint at(left, top);
+    if (w->parentWidget() != content) at = w->parentWidget()->mapFrom(content, at);
+    w->setGeometry(at.x(), at.y(), width, height);
+}
+
+} // namespace
+
+custominput::custominput() {
+    Layout();
+    CreateControls();
+}
+
+void custominput::Layout() {
+    setObjectName(QStringLiteral("custominput"));
+    setWindowTitle(QStringLiteral("Tournament Blind And Ante Schedule"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowModality(Qt::ApplicationModal);
+    setSizeGripEnabled(false);
+
+    auto* box = new QVBoxLayout(this);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(0);
+    // The bar stands above the content, which keeps its own fixed size; the
+    // window follows when the bar is hidden.
+    box->setSizeConstraint(QLayout::SetFixedSize);
+    bar_ = MenuBar1::shared()->buildBar(this);
+    box->setMenuBar(bar_);
+    content_ = new QWidget(this);
+    content_->setObjectName(QStringLiteral("content"));
+    content_->setFixedSize(kWidth, kHeight);
+    box->addWidget(content_);
+
+    digits_ = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,10}")), this);
+}
+
+void custominput::CreateControls() {
+    _CreateControls0();
+    _CreateControls1();
+    _CreateControls2();
+    _CreateControls3();
+    _CreateControls4();
+}
+
+void custominput::createLevel(int level) {
+    const Block& b = blockOf(level);
+    const Row& r = kRows[size_t(level)];
+    struct Spec {
+        FieldSet* set;
+        const char* name;
+        int left, top;
+        void (custominput::*handler)(LevelField*);
+    };
+    const Spec specs[] = {
+        {&smalls_, "small", b.small, r.smallTop, &custominput::small_TextChange},
+        {&bigs_, "big", b.big, r.bigTop, &custominput::big_TextChange},
+        {&antes_, "ante", b.ante, r.anteTop, &custominput::ante_TextChange},
+    };
+    for (const Spec& s : specs) {
+        auto* f = new LevelField(level, content_);
+        (*s.set)[size_t(level)] = f;
+        f->setObjectName(QLatin1String(s.name));
+        f->setGeometry(s.left, s.top, 80, 22);
+        f->setFont(pixelFont(12));
+        f->setText(QStringLiteral("1"));
+        const auto handler = s.handler;
+        ctl::onText(f, [this, f, handler] { (this->*handler)(f); });
+    }
+}
+
+void custominput::_CreateControls0() {
+    for (int level = 1; level <= 10; ++level) createLevel(level);
+}
+
+void custominput::_CreateControls1() {
+    for (int level = 11; level <= 20; ++level) createLevel(level);
+}
+
+void custominput::createLabel(int number) {
+    auto* l = new QLabel(content_);
+    l->setObjectName(QStringLiteral("StaticText%1").arg(number));
+    l->setFont(pixelFont(12, true));
+    for (const Header& h : kHeaders) {
+        if (h.number != number) continue;
+        l->setText(QLatin1String(h.text));
+        l->setAlignment(Qt::AlignCenter);
+        l->setGeometry(h.left, 8, 100, 20);
+        schedule::fitLabel(l);
+        return;
+    }
+    for (int level = 1; level <= 26; ++level) {
+        const Row& r = kRows[size_t(level)];
+        if (r.label != number) continue;
+        l->setText(ordinal(level));
+        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        l->setGeometry(blockOf(level).label, r.top, r.labelWidth, 20);
+        schedule::fitLabel(l);
+        return;
+    }
+}
+
+void custominput::_CreateControls2() {
+    for (int level = 21; level <= 26; ++level) createLevel(level);
+
+    PushButton1_ = new QPushButton(QStringLiteral("OK"), content_);
+    PushButton1_->setObjectName(QStringLiteral("PushButton1"));
+    PushButton1_->setGeometry(614, 546, 69, 22);
+    PushButton1_->setAutoDefault(false);
+    connect(PushButton1_, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
+
+    for (int n = 1; n <= 11; ++n) createLabel(n);
+}
+
+void custominput::_CreateControls3() {
+    for (int n = 12; n <= 32; ++n) createLabel(n);
+
+    Separator1_ = new QFrame(content_);
+    Separator1_->setObjectName(QStringLiteral("Separator1"));
+    Separator1_->setFrameShape(QFrame::HLine);
+    Separator1_->setFrameShadow(QFrame::Sunken);
+    Separator1_->setGeometry(20, 420, 666, 4);
+
+    GroupBox1_ = new QGroupBox(QStringLiteral("Optional Auto Fill Pre-Sets"), content_);
+    GroupBox1_->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1_->setFont(pixelFont(12));
+    GroupBox1_->setGeometry(25, 430, 451, 138);
+
+    auto label = [this](const char* name, const QString& text, int l, int t, int w, int h,
+                        bool bold = false) {
+        auto* x = new QLabel(text, GroupBox1_);
+        x->setObjectName(QLatin1String(name));
+        x->setFont(pixelFont(12, bold));
+        place(x, content_, l, t, w, h);
+        schedule::fitLabel(x);
+        return x;
+    };
+    StaticText35_ = label("StaticText35", QStringLiteral("Antes Start at Level:"), 257, 531, 117, 20);
+    antestart_ = label("antestart", schedule::kNoAntes, 399, 530, 60, 21, true);
+
+    LittleArrows1_ = new schedule::LittleArrows(GroupBox1_);
+    LittleArrows1_->setObjectName(QStringLiteral("LittleArrows1"));
+    place(LittleArrows1_, content_, 379, 530, 13, 23);
+    connect(LittleArrows1_, &schedule::LittleArrows::Up, this, [this] { LittleArrows1_Up(); });
+    connect(LittleArrows1_, &schedule::LittleArrows::Down, this, [this] { LittleArrows1_Down(); });
+
+    PushButton2_ = new QPushButton(QStringLiteral("Auto Fill Now"), GroupBox1_);
+    PushButton2_->setObjectName(QStringLiteral("PushButton2"));
+    PushButton2_->setFont(QApplication::font());
+    PushButton2_->setAutoDefault(false);
+    place(PushButton2_, content_, 124, 530, 103, 22);
+    connect(PushButton2_, &QPushButton::clicked, this, [this] { PushButton2_Action(); });
+
+    PopupMenu1_ = new QComboBox(GroupBox1_);
+    PopupMenu1_->setObjectName(QStringLiteral("PopupMenu1"));
+    PopupMenu1_->setFont(QApplication::font());
+    PopupMenu1_->addItems(schedule::presetRows());
+    PopupMenu1_->setCurrentIndex(0);
+    place(PopupMenu1_, content_, 126, 455, 333, 21);
+    ctl::onIndex(PopupMenu1_, [this] { PopupMenu1_Change(); });
+
+    auto edit = [this](const char* name, const QString& text, int l) {
+        auto* e = new QLineEdit(text, GroupBox1_);
+        e->setObjectName(QLatin1String(name));
+        e->setFont(pixelFont(12));
+        place(e, content_, l, 504, 42, 20);
+        return e;
+    };
+    fsb_ = edit("fsb", QString(), 173);
+    StaticText33_ = label("StaticText33", QStringLiteral("1st  SB:"), 124, 505, 49, 19);
+    ssb_ = edit("ssb", QString(), 268);
+    StaticText34_ = label("StaticText34", QStringLiteral("1st BB:"), 222, 505, 45, 19);
+}
+
+void custominput::_CreateControls4() {
+    for (int i = 0; i <= 1; ++i) {
+        auto* r = new StructureButton(i, GroupBox1_);
+        radio_[size_t(i)] = r;
+        r->setObjectName(QStringLiteral("RadioButton1"));
+        r->setChecked(i == 0);
+        place(r, content_, 33, i == 0 ? 456 : 517, 21, 20);
+        connect(r, &QRadioButton::clicked, this, [this, r] { RadioButton1_Action(r); });
+    }
+
+    Separator2_ = new QFrame(GroupBox1_);
+    Separator2_->setObjectName(QStringLiteral("Separator2"));
+    Separator2_->setFrameShape(QFrame::HLine);
+    Separator2_->setFrameShadow(QFrame::Sunken);
+    place(Separator2_, content_, 42, 492, 417, 10);
+
+    saa_ = new QLineEdit(QStringLiteral("25"), GroupBox1_);
+    saa_->setObjectName(QStringLiteral("saa"));
+    saa_->setFont(pixelFont(12));
+    place(saa_, content_, 404, 504, 42, 20);
+
+    auto label = [this](const char* name, const QString& text, int l, int t, int w, int h) {
+        auto* x = new QLabel(text, GroupBox1_);
+        x->setObjectName(QLatin1String(name));
+        x->setFont(pixelFont(12));
+        place(x, content_, l, t, w, h);
+        schedule::fitLabel(x);
+        return x;
+    };
+    StaticText36_ = label("StaticText36", QStringLiteral("Starting Ante:"), 317, 505, 87, 19);
+    label("StaticText38", QStringLiteral("Custom\nStructure"), 58, 511, 64, 36);
+    label("StaticText37", QStringLiteral("Standard\nStructure"), 58, 451, 64, 37);
+
+    PushButton3_ = new QPushButton(QStringLiteral("Cancel"), content_);
+    PushButton3_->setObjectName(QStringLiteral("PushButton3"));
+    PushButton3_->setGeometry(534, 546, 69, 22);
+    PushButton3_->setAutoDefault(false);
+    connect(PushButton3_, &QPushButton::clicked, this, [this] { PushButton3_Action(); });
+
+    for (QWidget* w : customControls()) w->setEnabled(false);
+
+    // Puts the menu bar in place once more just after the window opens.
+    Timer1_ = new platform::ModeTimer(10, 1, this);
+    Timer1_->setObjectName(QStringLiteral("Timer1"));
+    connect(Timer1_, &platform::ModeTimer::Action, this, [this] { Timer1_Action(); });
+}
+
+QList<QWidget*> custominput::customControls() const {
+    return {StaticText33_, fsb_,         StaticText34_, ssb_,           StaticText36_,
+            saa_,          PushButton2_, StaticText35_, LittleArrows1_, antestart_};
+}
+
+void custominput::Event_Open() {
+    const schedule::Opening o =
+        schedule::opening(variables::gameon, variables::gameon && clockaccess::fullScreen());
+    if (o.menuBarVisible) bar_->setVisible(*o.menuBarVisible);
+    if (o.centre) move(platform::centred(platform::current().screenSize(), QSize(kWidth, kHeight)));
+
+    for (int i = 1; i <= 26; ++i) {
+        const size_t k = size_t(i);
+        small(i)->setValidator(digits_);
+        big(i)->setValidator(digits_);
+        ante(i)->setValidator(digits_);
+        ctl::setText(small(i), App::bignums(variables::smallblind[k]));
+        ctl::setText(big(i), App::bignums(variables::bigblind[k]));
+        ctl::setText(ante(i), App::bignums(variables::currentante[k]));
+    }
+}
+
+void custominput::checkField(LevelField* f, schedule::Column column) {
+    if (f->text().contains(QLatin1Char(','))) ctl::setText(f, schedule::withoutCommas(f->text()));
+    const QString t = f->text();
+    if (!t.isEmpty() && !schedule::isNumber(t))
+        Module1::ShowMessageBox(schedule::fieldMessage(column), 0);
+}
+
+void custominput::small_TextChange(LevelField* me) {
+    QLineEdit* f = small(me->Index);
+    if (f != me) return;
+    checkField(me, schedule::Column::Small);
+    ctl::setText(big(me->Index), App::bignums(schedule::doubled(me->text())));
+}
+
+void custominput::big_TextChange(LevelField* me) {
+    if (big(me->Index) == me) checkField(me, schedule::Column::Big);
+}
+
+void custominput::ante_TextChange(LevelField* me) {
+    if (ante(me->Index) == me) checkField(me, schedule::Column::Ante);
+}
+
+void custominput::PushButton1_Action() {
+    schedule::LevelTexts s, b, a;
+    for (int i = 1; i <= 26; ++i) {
+        const size_t k = size_t(i);
+        s[k] = small(i)->text();
+        b[k] = big(i)->text();
+        a[k] = ante(i)->text();
+    }
+    const QString failing = schedule::failingLevels(s, b, a);
+    if (!failing.isEmpty()) {
+        Module1::ShowMessageBox(schedule::okRefusal(failing), 0);
+        return;
+    }
+    for (int i = 1; i <= 26; ++i) {
+        const size_t k = size_t(i);
+        variables::smallblind[k] = num::intVal(s[k]);
+        variables::bigblind[k] = num::intVal(b[k]);
+        variables::currentante[k] = num::intVal(a[k]);
+    }
+    close();
+}
+
+void custominput::PushButton3_Action() { close(); }
+
+void custominput::LittleArrows1_Up() {
+    antestart_->setText(schedule::antesStartUp(antestart_->text()));
+    antestart_->repaint();
+}
+
+void custominput::LittleArrows1_Down() {
+    antestart_->setText(schedule::antesStartDown(antestart_->text()));
+    antestart_->repaint();
+}
+
+void custominput::PushButton2_Action() {
+    if (!schedule::autoFillAccepts(fsb_->text(), ssb_->text())) {
+        Module1::ShowMessageBox(schedule::kAutoFillRefusal, 0);
+        return;
+    }
+    ctl::setText(small(1), fsb_->text());
+    ctl::setText(big(1), ssb_->text());
+    // Each level doubles the cleaned text that the level before it was left
+    // with, so the ratio of the first two blinds holds throughout.
+    for (int j = 2; j <= 26; ++j) {
+        ctl::setText(small(j), App::bignums(schedule::doubled(small(j - 1)->text())));
+        ctl::setText(big(j), App::bignums(schedule::doubled(big(j - 1)->text())));
+    }
+    for (int i = 1; i <= 26; ++i) ctl::setText(ante(i), QStringLiteral("0"));
+    if (antestart_->text() == schedule::kNoAntes) return;
+    const qint64 s = num::intVal(antestart_->text());
+    if (s < 1 || s > 26) return;
+    ctl::setText(ante(s), saa_->text());
+    for (qint64 i = s + 1; i <= 26; ++i)
+        ctl::setText(ante(i), App::bignums(schedule::doubled(ante(i - 1)->text())));
+}
+
+void custominput::PopupMenu1_Change() {
+    const int row = PopupMenu1_->currentIndex();
+    if (row < 0) return;
+    if (row == 4) {
+        ctl::setText(small(1), QStringLiteral("25"));
+        ctl::setText(big(1), QStringLiteral("25"));
+        ctl::setText(small(2), QStringLiteral("25"));
+        for (int k = 3; k <= 26; ++k)
+            ctl::setText(small(k), App::bignums(schedule::doubled(small(k - 1)->text())));
+    }
+    const QStringList smalls = schedule::presetSmallBlinds(row);
+    for (int i = 1; i <= smalls.size() && i <= 26; ++i) ctl::setText(small(i), smalls[i - 1]);
+    const QStringList antes = schedule::presetAntes(row);
+    for (int i = 1; i <= antes.size() && i <= 26; ++i) ctl::setText(ante(i), antes[i - 1]);
+    if (row == 1 || row == 2) return;
+    for (int k = 1; k <= 26; ++k)
+        ctl::setText(ante(k), App::bignums(schedule::tenth(big(k)->text())));
+    if (row == 3 || row == 4)
+        for (int k = 1; k <= 26; ++k) ctl::setText(ante(k), QStringLiteral("0"));
+}
+
+void custominput::RadioButton1_Action(StructureButton* me) {
+    const bool custom = me->Index != 0;
+    PopupMenu1_->setEnabled(!custom);
+    for (QWidget* w : customControls()) w->setEnabled(custom);
+}
+
+void custominput::Timer1_Action() {
+    // Hands the window its own bar again; its visibility stays as it was.
+    if (QLayout* l = layout()) l->setMenuBar(l->menuBar());
+}
+
+void custominput::setVisible(bool visible) {
+    QDialog::setVisible(visible);
+    if (visible) {
+        raise();
+        activateWindow();
+    }
+}
+
+void custominput::keyPressEvent(QKeyEvent* e) {
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        e->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(e);
+    }
+}

@@ -1,0 +1,132 @@
+#pragma once
+// The blind and ante schedule editor: 26 levels of small blind, big blind and
+// ante, filled by hand, from a preset or by doubling, stored by "OK" only.
+#include "platform/singlewindow.h"
+#include "schedule/schedulecalc.h"
+#include <QDialog>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <array>
+
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QMenuBar;
+class QPushButton;
+class QValidator;
+namespace platform {
+class ModeTimer;
+}
+
+namespace schedule {
+
+class LittleArrows;
+
+// A member of one of a window's control sets: it knows its index, which the
+// set's handler reads to tell the members apart.
+template <class Base> class Member : public Base {
+public:
+    Member(qint64 index, QWidget* parent) : Base(parent), Index(index) {
+        this->setProperty("Index", index);
+    }
+    const qint64 Index;
+};
+
+} // namespace schedule
+
+class custominput : public platform::SingleWindow<custominput, QDialog> {
+    Q_OBJECT
+public:
+    using LevelField = schedule::Member<QLineEdit>;
+    using StructureButton = schedule::Member<QRadioButton>;
+
+    // The content area, without the menu bar above it.
+    static constexpr int kWidth = 703;
+    static constexpr int kHeight = 585;
+
+    custominput();
+
+    // The control sets, by level 1 to 26 (0 and 1 for RadioButton1).
+    LevelField* small(qint64 i) const { return field(smalls_, i); }
+    LevelField* big(qint64 i) const { return field(bigs_, i); }
+    LevelField* ante(qint64 i) const { return field(antes_, i); }
+    StructureButton* RadioButton1(qint64 i) const { return i == 0 ? radio_[0] : radio_[1]; }
+
+    QPushButton* PushButton1() const { return PushButton1_; }
+    QPushButton* PushButton2() const { return PushButton2_; }
+    QPushButton* PushButton3() const { return PushButton3_; }
+    QComboBox* PopupMenu1() const { return PopupMenu1_; }
+    QLineEdit* fsb() const { return fsb_; }
+    QLineEdit* ssb() const { return ssb_; }
+    QLineEdit* saa() const { return saa_; }
+    QLabel* antestart() const { return antestart_; }
+    schedule::LittleArrows* LittleArrows1() const { return LittleArrows1_; }
+    QGroupBox* GroupBox1() const { return GroupBox1_; }
+    platform::ModeTimer* Timer1() const { return Timer1_; }
+    QMenuBar* menuBar() const { return bar_; }
+    QWidget* content() const { return content_; }
+
+    // Handlers, run by the controls' events; tests call them directly.
+    void small_TextChange(LevelField* me);
+    void big_TextChange(LevelField* me);
+    void ante_TextChange(LevelField* me);
+    void PushButton1_Action();
+    void LittleArrows1_Up();
+    void LittleArrows1_Down();
+    void PushButton2_Action();
+    void PopupMenu1_Change();
+    void RadioButton1_Action(StructureButton* me);
+    void PushButton3_Action();
+    void Timer1_Action();
+
+    // Showing an open window brings it to the front, above a full-screen clock.
+    void setVisible(bool visible) override;
+
+protected:
+    void Event_Open() override;
+    // Return and Escape press no button here.
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    using FieldSet = std::array<LevelField*, 27>;
+    static LevelField* field(const FieldSet& c, qint64 i) {
+        return i >= 1 && i <= 26 ? c[size_t(i)] : nullptr;
+    }
+
+    void Layout();
+    void CreateControls();
+    void _CreateControls0();
+    void _CreateControls1();
+    void _CreateControls2();
+    void _CreateControls3();
+    void _CreateControls4();
+    void createLevel(int level);
+    void createLabel(int number);
+    // The ten controls that serve auto fill only, enabled together.
+    QList<QWidget*> customControls() const;
+    void checkField(LevelField* f, schedule::Column column);
+
+    QMenuBar* bar_ = nullptr;
+    QWidget* content_ = nullptr;
+    QValidator* digits_ = nullptr;
+    FieldSet smalls_{}, bigs_{}, antes_{};
+    std::array<StructureButton*, 2> radio_{};
+    QPushButton* PushButton1_ = nullptr;
+    QPushButton* PushButton2_ = nullptr;
+    QPushButton* PushButton3_ = nullptr;
+    QFrame* Separator1_ = nullptr;
+    QFrame* Separator2_ = nullptr;
+    QGroupBox* GroupBox1_ = nullptr;
+    QLabel* StaticText33_ = nullptr;
+    QLabel* StaticText34_ = nullptr;
+    QLabel* StaticText35_ = nullptr;
+    QLabel* StaticText36_ = nullptr;
+    QLabel* antestart_ = nullptr;
+    schedule::LittleArrows* LittleArrows1_ = nullptr;
+    QComboBox* PopupMenu1_ = nullptr;
+    QLineEdit* fsb_ = nullptr;
+    QLineEdit* ssb_ = nullptr;
+    QLineEdit* saa_ = nullptr;
+    platform::ModeTimer* Timer1_ = nullptr;
+};
