@@ -56,7 +56,11 @@ QMessageBox::Icon qtIcon(Icon i) {
 class QtPlatform : public Platform {
 public:
     Button message(const Message& m) override {
-        QMessageBox box(qtIcon(m.icon), m.title, m.text, QMessageBox::NoButton);
+        // Messages may break lines with a carriage return, which Qt's text
+        // drawing would show as a blank.
+        QString text = m.text;
+        text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        QMessageBox box(qtIcon(m.icon), m.title, text, QMessageBox::NoButton);
         box.setWindowModality(Qt::ApplicationModal);
         if (!m.explanation.isEmpty()) box.setInformativeText(m.explanation);
         QPushButton* action = box.addButton(m.action, QMessageBox::AcceptRole);

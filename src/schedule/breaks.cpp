@@ -5,7 +5,7 @@
 #include "platform/placement.h"
 #include "platform/platform.h"
 #include "schedule/labels.h"
-#include "schedule/littlearrows.h"
+#include "platform/littlearrows.h"
 #include "schedule/schedulecalc.h"
 #include "state/variables.h"
 #include <QApplication>
@@ -74,11 +74,11 @@ void breaks::_CreateControls0() {
 
     brakeinc_ = label("brakeinc", QStringLiteral("X"), 126, 66, 19, 20);
 
-    LittleArrows1_ = new schedule::LittleArrows(this);
+    LittleArrows1_ = new platform::LittleArrows(this);
     LittleArrows1_->setObjectName(QStringLiteral("LittleArrows1"));
     LittleArrows1_->setGeometry(150, 63, 13, 23);
-    connect(LittleArrows1_, &schedule::LittleArrows::Up, this, [this] { LittleArrows1_Up(); });
-    connect(LittleArrows1_, &schedule::LittleArrows::Down, this, [this] { LittleArrows1_Down(); });
+    connect(LittleArrows1_, &platform::LittleArrows::Up, this, [this] { LittleArrows1_Up(); });
+    connect(LittleArrows1_, &platform::LittleArrows::Down, this, [this] { LittleArrows1_Down(); });
 
     StaticText2_ = label("StaticText2", QStringLiteral("Blind Increases"), 169, 66, 96, 20);
     StaticText3_ = label("StaticText3", QStringLiteral("Break Duration:"), 20, 106, 100, 20);
@@ -92,11 +92,11 @@ void breaks::_CreateControls0() {
     StaticText4_ = label("StaticText4", QStringLiteral("Message For Break #"), 20, 143, 156, 20);
     StaticText5_ = label("StaticText5", QStringLiteral("X"), 151, 143, 26, 20);
 
-    LittleArrows2_ = new schedule::LittleArrows(this);
+    LittleArrows2_ = new platform::LittleArrows(this);
     LittleArrows2_->setObjectName(QStringLiteral("LittleArrows2"));
     LittleArrows2_->setGeometry(185, 140, 13, 23);
-    connect(LittleArrows2_, &schedule::LittleArrows::Up, this, [this] { LittleArrows2_Up(); });
-    connect(LittleArrows2_, &schedule::LittleArrows::Down, this, [this] { LittleArrows2_Down(); });
+    connect(LittleArrows2_, &platform::LittleArrows::Up, this, [this] { LittleArrows2_Up(); });
+    connect(LittleArrows2_, &platform::LittleArrows::Down, this, [this] { LittleArrows2_Down(); });
 
     EditField1_ = new QLineEdit(this);
     EditField1_->setObjectName(QStringLiteral("EditField1"));

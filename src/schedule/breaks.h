@@ -12,7 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace schedule {
+namespace platform {
 class LittleArrows;
 }
 
@@ -28,13 +28,13 @@ public:
     QLabel* StaticText1() const { return StaticText1_; }
     QCheckBox* CheckBox1() const { return CheckBox1_; }
     QLabel* brakeinc() const { return brakeinc_; }
-    schedule::LittleArrows* LittleArrows1() const { return LittleArrows1_; }
+    platform::LittleArrows* LittleArrows1() const { return LittleArrows1_; }
     QLabel* StaticText2() const { return StaticText2_; }
     QLabel* StaticText3() const { return StaticText3_; }
     QPushButton* PushButton1() const { return PushButton1_; }
     QLabel* StaticText4() const { return StaticText4_; }
     QLabel* StaticText5() const { return StaticText5_; }
-    schedule::LittleArrows* LittleArrows2() const { return LittleArrows2_; }
+    platform::LittleArrows* LittleArrows2() const { return LittleArrows2_; }
     QLineEdit* EditField1() const { return EditField1_; }
     QFrame* Separator1() const { return Separator1_; }
 
@@ -75,13 +75,13 @@ private:
     QLabel* StaticText1_ = nullptr;
     QCheckBox* CheckBox1_ = nullptr;
     QLabel* brakeinc_ = nullptr;
-    schedule::LittleArrows* LittleArrows1_ = nullptr;
+    platform::LittleArrows* LittleArrows1_ = nullptr;
     QLabel* StaticText2_ = nullptr;
     QLabel* StaticText3_ = nullptr;
     QPushButton* PushButton1_ = nullptr;
     QLabel* StaticText4_ = nullptr;
     QLabel* StaticText5_ = nullptr;
-    schedule::LittleArrows* LittleArrows2_ = nullptr;
+    platform::LittleArrows* LittleArrows2_ = nullptr;
     QLineEdit* EditField1_ = nullptr;
     QFrame* Separator1_ = nullptr;
 };

@@ -8,7 +8,7 @@
 #include "platform/placement.h"
 #include "platform/platform.h"
 #include "schedule/labels.h"
-#include "schedule/littlearrows.h"
+#include "platform/littlearrows.h"
 #include "schedule/schedulecalc.h"
 #include "state/variables.h"
 #include <QApplication>
@@ -220,11 +220,11 @@ void custominput::_CreateControls3() {
     StaticText35_ = label("StaticText35", QStringLiteral("Antes Start at Level:"), 257, 531, 117, 20);
     antestart_ = label("antestart", schedule::kNoAntes, 399, 530, 60, 21, true);
 
-    LittleArrows1_ = new schedule::LittleArrows(GroupBox1_);
+    LittleArrows1_ = new platform::LittleArrows(GroupBox1_);
     LittleArrows1_->setObjectName(QStringLiteral("LittleArrows1"));
     place(LittleArrows1_, content_, 379, 530, 13, 23);
-    connect(LittleArrows1_, &schedule::LittleArrows::Up, this, [this] { LittleArrows1_Up(); });
-    connect(LittleArrows1_, &schedule::LittleArrows::Down, this, [this] { LittleArrows1_Down(); });
+    connect(LittleArrows1_, &platform::LittleArrows::Up, this, [this] { LittleArrows1_Up(); });
+    connect(LittleArrows1_, &platform::LittleArrows::Down, this, [this] { LittleArrows1_Down(); });
 
     PushButton2_ = new QPushButton(QStringLiteral("Auto Fill Now"), GroupBox1_);
     PushButton2_->setObjectName(QStringLiteral("PushButton2"));

@@ -17,11 +17,10 @@ class QPushButton;
 class QValidator;
 namespace platform {
 class ModeTimer;
+class LittleArrows;
 }
 
 namespace schedule {
-
-class LittleArrows;
 
 // A member of one of a window's control sets: it knows its index, which the
 // set's handler reads to tell the members apart.
@@ -61,7 +60,7 @@ public:
     QLineEdit* ssb() const { return ssb_; }
     QLineEdit* saa() const { return saa_; }
     QLabel* antestart() const { return antestart_; }
-    schedule::LittleArrows* LittleArrows1() const { return LittleArrows1_; }
+    platform::LittleArrows* LittleArrows1() const { return LittleArrows1_; }
     QGroupBox* GroupBox1() const { return GroupBox1_; }
     platform::ModeTimer* Timer1() const { return Timer1_; }
     QMenuBar* menuBar() const { return bar_; }
@@ -123,7 +122,7 @@ private:
     QLabel* StaticText35_ = nullptr;
     QLabel* StaticText36_ = nullptr;
     QLabel* antestart_ = nullptr;
-    schedule::LittleArrows* LittleArrows1_ = nullptr;
+    platform::LittleArrows* LittleArrows1_ = nullptr;
     QComboBox* PopupMenu1_ = nullptr;
     QLineEdit* fsb_ = nullptr;
     QLineEdit* ssb_ = nullptr;

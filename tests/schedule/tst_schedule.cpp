@@ -4,7 +4,7 @@
 #include "platform/modetimer.h"
 #include "schedule/breaks.h"
 #include "schedule/custominput.h"
-#include "schedule/littlearrows.h"
+#include "platform/littlearrows.h"
 #include "schedule/schedulecalc.h"
 #include "state/defaults.h"
 #include "state/variables.h"
@@ -774,7 +774,7 @@ void TestSchedule::breaksCount() {
     variables::breaksafterevery = stored;
     breaks* w = breaks::reach();
     QCOMPARE(w->brakeinc()->text(), n(stored));
-    schedule::LittleArrows* a = w->LittleArrows1();
+    platform::LittleArrows* a = w->LittleArrows1();
     (up ? a->upButton() : a->downButton())->setEnabled(true);
     a->setEnabled(true);
     (up ? a->upButton() : a->downButton())->click();

@@ -5,7 +5,7 @@
 
 class QToolButton;
 
-namespace schedule {
+namespace platform {
 
 class LittleArrows : public QWidget {
     Q_OBJECT
@@ -24,4 +24,4 @@ private:
     QToolButton* down_;
 };
 
-} // namespace schedule
+} // namespace platform

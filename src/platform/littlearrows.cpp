@@ -1,8 +1,8 @@
-#include "schedule/littlearrows.h"
+#include "platform/littlearrows.h"
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace schedule {
+namespace platform {
 
 LittleArrows::LittleArrows(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
@@ -24,4 +24,4 @@ LittleArrows::LittleArrows(QWidget* parent) : QWidget(parent) {
     connect(down_, &QToolButton::clicked, this, &LittleArrows::Down);
 }
 
-} // namespace schedule
+} // namespace platform
