@@ -79,6 +79,10 @@ public:
     QString saveFile(const QString& defaultName, const FileFilter& filter) override {
         QFileDialog dlg(nullptr, QString(), QString(), filter.text());
         dlg.setAcceptMode(QFileDialog::AcceptSave);
+        // A name typed without the type's extension gets it, so the file
+        // shows up again under the same filter.
+        if (filter.pattern.startsWith(QLatin1String("*.")) && !filter.pattern.mid(2).contains(QLatin1Char('*')))
+            dlg.setDefaultSuffix(filter.pattern.mid(2));
         dlg.selectFile(defaultName);
         if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return QString();
         return dlg.selectedFiles().constFirst();
