@@ -70,10 +70,9 @@ void prefs::CheckBox2_Action() {
 
 void prefs::PushButton1_Action() {
     using namespace variables;
-    if (Window1* w = Window1::current())
-        w->StaticText10->setText(saveallsettings == 1
-                                     ? QStringLiteral("Auto-Save All Settings Upon Start: On")
-                                     : QStringLiteral("Auto-Save Settings Upon Start: Off"));
+    Window1::reach()->StaticText10->setText(saveallsettings == 1
+                                            ? QStringLiteral("Auto-Save All Settings Upon Start: On")
+                                            : QStringLiteral("Auto-Save Settings Upon Start: Off"));
     gcurrency = EditField1->text();
     noerror = CheckBox2->isChecked() ? 0 : 1;
     close();

@@ -166,13 +166,21 @@ void write(const QString& path) {
         data += '\n';
     }
     const QString shown = QDir::toNativeSeparators(path);
+    auto fail = [&](const QString& reason) {
+        return WriteError(QStringLiteral("The settings could not be saved to \"%1\": %2").arg(shown, reason));
+    };
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        throw WriteError(QStringLiteral("The settings could not be saved to \"%1\": %2")
-                             .arg(shown, f.errorString()));
-    if (f.write(data) != data.size() || !f.commit())
-        throw WriteError(QStringLiteral("The settings could not be saved to \"%1\": %2")
-                             .arg(shown, f.errorString()));
+    // Unbuffered, so that a write cut short (a full disk) is seen here rather
+    // than lost in a buffer that commit() would flush without complaint.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) throw fail(f.errorString());
+    if (f.write(data) != data.size()) {
+        const QString reason = f.error() != QFileDevice::NoError
+                                   ? f.errorString()
+                                   : QStringLiteral("the disk did not take the whole file.");
+        f.cancelWriting();
+        throw fail(reason);
+    }
+    if (!f.commit()) throw fail(f.errorString());
 }
 
 bool openForReading(QFile& f) {
