@@ -576,6 +576,7 @@ void TestSettings::prefsWithDefaults() {
     QCOMPARE(p->EditField1->text(), QStringLiteral("$"));
     QVERIFY(!p->PushButton1->isDefault() && !p->PushButton1->autoDefault());
     QVERIFY(!(p->windowFlags() & Qt::WindowCloseButtonHint));
+    p->grab().save(testenv::outputDir() + QStringLiteral("/prefs-window.png"));
     QTest::keyClick(p, Qt::Key_Escape);
     QVERIFY(prefs::isOpen() && p->isVisible());
     QCOMPARE(prefs::reach(), p); // not loaded again
@@ -632,6 +633,7 @@ void TestSettings::ewinNotice() {
     QCOMPARE(e->StaticText1->text(),
              QStringLiteral("Data Files May Not Be Loaded When A Tournament Is In Progress."));
     QVERIFY(e->menuBarVisible()); // the clock is not full screen
+    e->grab().save(testenv::outputDir() + QStringLiteral("/ewin-notice.png"));
     fake->screen = QSize(800, 600);
     QCOMPARE(ewin::reach(), e); // the open notice, not placed again
     QCOMPARE(e->pos(), QPoint(499, 402));
