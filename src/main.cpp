@@ -27,7 +27,8 @@ int main(int argc, char** argv) {
     // then what this start loads.
     App::Event_Open();
     Window1::reach();
-    for (const QString& f : files) App::Event_OpenDocument(f);
+    for (const QString& f : files)
+        App::Event_OpenDocument(f);
 
     QObject::connect(&receiver, &handover::Receiver::documents, &app, [](const QStringList& docs) {
         if (docs.isEmpty()) {
@@ -39,7 +40,8 @@ int main(int argc, char** argv) {
             }
             return;
         }
-        for (const QString& f : docs) App::Event_OpenDocument(f);
+        for (const QString& f : docs)
+            App::Event_OpenDocument(f);
     });
     return app.exec();
 }

@@ -25,7 +25,9 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     return result;
 }
 
-Application* instance() { return qobject_cast<Application*>(QCoreApplication::instance()); }
+Application* instance() {
+    return qobject_cast<Application*>(QCoreApplication::instance());
+}
 
 void Event_Open() {
     QGuiApplication::setQuitOnLastWindowClosed(true);
@@ -37,7 +39,9 @@ void Event_Open() {
     modINICheck::CheckINILocation(QStringLiteral("Kestrova"));
 }
 
-void Event_Close() { QCoreApplication::exit(0); }
+void Event_Close() {
+    QCoreApplication::exit(0);
+}
 
 void Event_OpenDocument(const QString& path) {
     if (variables::gameon) {
@@ -71,6 +75,8 @@ bool guarded(const std::function<bool()>& work) {
 
 namespace Module1 {
 
-void AppQuit() { platform::requestQuit(); }
+void AppQuit() {
+    platform::requestQuit();
+}
 
 } // namespace Module1

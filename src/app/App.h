@@ -12,7 +12,7 @@ namespace App {
 // errors that nobody caught.
 class Application : public QApplication {
     Q_OBJECT
-public:
+  public:
     Application(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
 };

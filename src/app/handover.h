@@ -17,16 +17,16 @@ bool sendToRunning(const QStringList& files, const QString& name = serverName())
 // Listens for later starts; each hand-over arrives as one documents() call.
 class Receiver : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit Receiver(QObject* parent = nullptr);
     // Takes over a socket left behind by a program that did not end cleanly.
     bool listen(const QString& name = serverName());
 
-signals:
+  signals:
     // Paths handed over; empty when a start came without documents.
     void documents(const QStringList& files);
 
-private:
+  private:
     QLocalServer* server_;
 };
 

@@ -27,7 +27,8 @@ void copyItem(const QString& from, const QString& to) {
 
 void CheckINILocation(const QString& name) {
     try {
-        const QString dataBase = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        const QString dataBase =
+            QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
         if (dataBase.isEmpty() || name.isEmpty()) return;
         const QString target = QDir(dataBase).filePath(name);
         const QFileInfo t(target);

@@ -81,8 +81,9 @@ public:
         dlg.setAcceptMode(QFileDialog::AcceptSave);
         // A name typed without the type's extension gets it, so the file
         // shows up again under the same filter.
-        if (filter.pattern.startsWith(QLatin1String("*.")) && !filter.pattern.mid(2).contains(QLatin1Char('*')))
-            dlg.setDefaultSuffix(filter.pattern.mid(2));
+        const QString suffix = filter.pattern.mid(2);
+        if (filter.pattern.startsWith(QLatin1String("*.")) && !suffix.contains(QLatin1Char('*')))
+            dlg.setDefaultSuffix(suffix);
         dlg.selectFile(defaultName);
         if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return QString();
         return dlg.selectedFiles().constFirst();

@@ -9,7 +9,7 @@ class QPushButton;
 
 class ewin : public platform::SingleWindow<ewin, QDialog> {
     Q_OBJECT
-public:
+  public:
     ewin();
 
     QLabel* StaticText1 = nullptr;
@@ -21,11 +21,11 @@ public:
     // clock fills the screen. The notice has no bar of its own to show.
     bool menuBarVisible() const { return menuBarVisible_; }
 
-protected:
+  protected:
     void Event_Open() override;
     // Neither Return nor Escape answers the notice: only OK or the close box.
     void keyPressEvent(QKeyEvent* e) override;
 
-private:
+  private:
     bool menuBarVisible_ = false;
 };

@@ -39,7 +39,8 @@ prefs::prefs() {
     EditField1->setObjectName(QStringLiteral("EditField1"));
     EditField1->setGeometry(145, 62, 32, 22);
     EditField1->setFont(twelve());
-    CheckBox2 = new QCheckBox(QStringLiteral("Warn Me When Prizepool Does Not Equal Payouts"), this);
+    CheckBox2 =
+        new QCheckBox(QStringLiteral("Warn Me When Prizepool Does Not Equal Payouts"), this);
     CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
     CheckBox2->setGeometry(36, 93, 315, 20);
     CheckBox2->setFont(twelve());
@@ -62,7 +63,9 @@ void prefs::Event_Open() {
     if (noerror == 1) ctl::setChecked(CheckBox2, false);
 }
 
-void prefs::CheckBox1_Action() { variables::saveallsettings = CheckBox1->isChecked() ? 1 : 0; }
+void prefs::CheckBox1_Action() {
+    variables::saveallsettings = CheckBox1->isChecked() ? 1 : 0;
+}
 
 void prefs::CheckBox2_Action() {
     // read by OK
@@ -70,9 +73,9 @@ void prefs::CheckBox2_Action() {
 
 void prefs::PushButton1_Action() {
     using namespace variables;
-    Window1::reach()->StaticText10->setText(saveallsettings == 1
-                                            ? QStringLiteral("Auto-Save All Settings Upon Start: On")
-                                            : QStringLiteral("Auto-Save Settings Upon Start: Off"));
+    Window1::reach()->StaticText10->setText(
+        saveallsettings == 1 ? QStringLiteral("Auto-Save All Settings Upon Start: On")
+                             : QStringLiteral("Auto-Save Settings Upon Start: Off"));
     gcurrency = EditField1->text();
     noerror = CheckBox2->isChecked() ? 0 : 1;
     close();

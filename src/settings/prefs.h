@@ -13,7 +13,7 @@ class QPushButton;
 
 class prefs : public platform::SingleWindow<prefs, QDialog> {
     Q_OBJECT
-public:
+  public:
     prefs();
 
     QGroupBox* GroupBox1 = nullptr;
@@ -27,7 +27,7 @@ public:
     void CheckBox2_Action();
     void PushButton1_Action();
 
-protected:
+  protected:
     void Event_Open() override;
     // OK is the only way out: Escape does not close the window.
     void keyPressEvent(QKeyEvent* e) override;

@@ -21,13 +21,17 @@ QString oneLine(QString text) {
     return text;
 }
 
-QString flag(bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); }
-QString number(qint64 n) { return QString::number(n); }
+QString flag(bool b) {
+    return b ? QStringLiteral("1") : QStringLiteral("0");
+}
+QString number(qint64 n) {
+    return QString::number(n);
+}
 
 // Reads one line at a time, as the writer ended them. A line past the end
 // of the file reads as empty.
 class LineReader {
-public:
+  public:
     explicit LineReader(QIODevice& in) : in_(in) {}
 
     QString next() {
@@ -51,22 +55,30 @@ public:
     }
     bool atEnd() const { return in_.atEnd(); }
 
-private:
+  private:
     QIODevice& in_;
 };
 
-qint64 numberLine(LineReader& r) { return num::intVal(r.next()); }
+qint64 numberLine(LineReader& r) {
+    return num::intVal(r.next());
+}
 
 // 0 and 1 set the flag; any other value leaves it.
 void flagLine(LineReader& r, bool& target) {
     const qint64 n = numberLine(r);
-    if (n == 0) target = false;
-    else if (n == 1) target = true;
+    if (n == 0)
+        target = false;
+    else if (n == 1)
+        target = true;
 }
 
-bool exactOneLine(LineReader& r) { return num::val(r.next()) == 1.0; }
+bool exactOneLine(LineReader& r) {
+    return num::val(r.next()) == 1.0;
+}
 
-int component(LineReader& r) { return int(std::clamp<qint64>(numberLine(r), 0, 255)); }
+int component(LineReader& r) {
+    return int(std::clamp<qint64>(numberLine(r), 0, 255));
+}
 
 // Lines 2..216, shared by both readers.
 void readBody(LineReader& r, const SelectRow& select) {
@@ -77,8 +89,10 @@ void readBody(LineReader& r, const SelectRow& select) {
         currentante[i] = numberLine(r);
     }
     nnumberpayouts = numberLine(r);
-    for (size_t p = 1; p <= 30; ++p) npayout[p] = r.next();
-    for (size_t p = 1; p <= 30; ++p) npercents[p] = r.next();
+    for (size_t p = 1; p <= 30; ++p)
+        npayout[p] = r.next();
+    for (size_t p = 1; p <= 30; ++p)
+        npercents[p] = r.next();
     nplayers = numberLine(r);
     ntotalchips = numberLine(r);
     ntotalprize = numberLine(r);
@@ -96,7 +110,8 @@ void readBody(LineReader& r, const SelectRow& select) {
     bmins = numberLine(r);
     flagLine(r, enablebreaks);
     breaksafterevery = numberLine(r);
-    for (size_t k = 1; k <= 25; ++k) breaktext[k] = r.next();
+    for (size_t k = 1; k <= 25; ++k)
+        breaktext[k] = r.next();
     welcometext = r.next();
     rebuyamount = numberLine(r);
     rebuychips = numberLine(r);
@@ -109,11 +124,13 @@ void readBody(LineReader& r, const SelectRow& select) {
     sndabs = r.next();
     nbuyin = numberLine(r);
     nccp = numberLine(r);
-    for (size_t n = 1; n <= 5; ++n) textsize[n] = numberLine(r);
+    for (size_t n = 1; n <= 5; ++n)
+        textsize[n] = numberLine(r);
     flagLine(r, playaudio2);
     audiosetting2 = numberLine(r);
     sndabs2 = r.next();
-    for (size_t n = 1; n <= 5; ++n) textv[n] = numberLine(r);
+    for (size_t n = 1; n <= 5; ++n)
+        textv[n] = numberLine(r);
     gcurrency = r.next();
     noerror = numberLine(r);
 }
@@ -137,8 +154,10 @@ QStringList compose() {
     for (size_t i = 1; i <= 26; ++i)
         l << number(smallblind[i]) << number(bigblind[i]) << number(currentante[i]);
     l << number(nnumberpayouts);
-    for (size_t p = 1; p <= 30; ++p) l << oneLine(npayout[p]);
-    for (size_t p = 1; p <= 30; ++p) l << oneLine(npercents[p]);
+    for (size_t p = 1; p <= 30; ++p)
+        l << oneLine(npayout[p]);
+    for (size_t p = 1; p <= 30; ++p)
+        l << oneLine(npercents[p]);
     l << number(nplayers) << number(ntotalchips) << number(ntotalprize);
     l << flag(playaudio) << oneLine(scrolltext);
     for (size_t j = 1; j <= 5; ++j) {
@@ -147,13 +166,16 @@ QStringList compose() {
     }
     l << number(mins);
     l << number(bmins) << flag(enablebreaks) << number(breaksafterevery);
-    for (size_t k = 1; k <= 25; ++k) l << oneLine(breaktext[k]);
+    for (size_t k = 1; k <= 25; ++k)
+        l << oneLine(breaktext[k]);
     l << oneLine(welcometext) << number(rebuyamount) << number(rebuychips) << number(addonamount)
       << number(addonchips) << number(saveallsettings) << number(bkc) << oneLine(picabs)
       << number(audiosetting) << oneLine(sndabs) << number(nbuyin) << number(nccp);
-    for (size_t n = 1; n <= 5; ++n) l << number(textsize[n]);
+    for (size_t n = 1; n <= 5; ++n)
+        l << number(textsize[n]);
     l << flag(playaudio2) << number(audiosetting2) << oneLine(sndabs2);
-    for (size_t n = 1; n <= 5; ++n) l << number(textv[n]);
+    for (size_t n = 1; n <= 5; ++n)
+        l << number(textv[n]);
     l << oneLine(gcurrency) << number(noerror) << number(BackgroundAnimation);
     l << flag(ShowBlindNumber) << flag(HideTimeRemaining);
     return l;
@@ -167,7 +189,8 @@ void write(const QString& path) {
     }
     const QString shown = QDir::toNativeSeparators(path);
     auto fail = [&](const QString& reason) {
-        return WriteError(QStringLiteral("The settings could not be saved to \"%1\": %2").arg(shown, reason));
+        return WriteError(
+            QStringLiteral("The settings could not be saved to \"%1\": %2").arg(shown, reason));
     };
     QSaveFile f(path);
     // Unbuffered, so that a write cut short (a full disk) is seen here rather

@@ -19,7 +19,7 @@ inline const QString headerMark = QStringLiteral("Kestrova Data File");
 // A settings file could not be written. The previous file, if any, is left
 // as it was.
 class WriteError : public std::runtime_error {
-public:
+  public:
     explicit WriteError(const QString& message);
     QString message() const { return QString::fromUtf8(what()); }
 };

@@ -39,10 +39,9 @@ void BevelButton::paintEvent(QPaintEvent*) {
     if (!icon_.isNull()) {
         const int iconRight = iconOffset_ + icon_.width() + 4;
         const int textWidth = fontMetrics().horizontalAdvance(text());
-        if (r.center().x() - textWidth / 2 < iconRight)
-            r.setLeft(iconRight + shift);
+        if (r.center().x() - textWidth / 2 < iconRight) r.setLeft(iconRight + shift);
     }
-    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                             QPalette::ButtonText));
+    p.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     p.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, text());
 }

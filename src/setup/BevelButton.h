@@ -6,7 +6,7 @@
 
 class BevelButton : public QPushButton {
     Q_OBJECT
-public:
+  public:
     BevelButton(const QString& caption, const QImage* icon, QWidget* parent);
 
     // Distance of the picture from the left edge, and of the caption from
@@ -16,10 +16,10 @@ public:
     int captionOffset() const { return captionOffset_; }
     void setCaptionOffset(int px);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
 
-private:
+  private:
     QPixmap icon_;
     int iconOffset_ = 10;
     int captionOffset_ = 0;

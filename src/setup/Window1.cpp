@@ -123,12 +123,14 @@ Window1::Window1() {
                         builtin::_x_Display24(), 421);
     Separator6 = separator(content, "Separator6", 409);
     Separator7 = separator(content, "Separator7", 460);
-    StaticText10 = heading(content, "StaticText10", QStringLiteral("Label:"),
-                           QRect(20, 574, 328, 20), true);
+    StaticText10 =
+        heading(content, "StaticText10", QStringLiteral("Label:"), QRect(20, 574, 328, 20), true);
     Separator8 = separator(content, "Separator8", 514);
-    StaticText11 = heading(content, "StaticText11", QStringLiteral("Step 7"), QRect(20, 480, 45, 20));
-    PushButton6 = bevel(content, "PushButton6", QStringLiteral("Players/Table Worksheet (Optional)"),
-                        builtin::_x_Table24(), 474);
+    StaticText11 =
+        heading(content, "StaticText11", QStringLiteral("Step 7"), QRect(20, 480, 45, 20));
+    PushButton6 =
+        bevel(content, "PushButton6", QStringLiteral("Players/Table Worksheet (Optional)"),
+              builtin::_x_Table24(), 474);
     PushButton6->setCaptionOffset(7);
 
     connect(PushButton1, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
@@ -145,26 +147,53 @@ Window1::Window1() {
 
 void Window1::AddMenuHandlers() {
     MenuBar1* bar = MenuBar1::shared();
-    bar->bind(this, QStringLiteral("FileLoadAllSettings"), [this] { return _FileLoadAllSettings_Action(); });
-    bar->bind(this, QStringLiteral("FileSaveAllSettings"), [this] { return _FileSaveAllSettings_Action(); });
+    bar->bind(this, QStringLiteral("FileLoadAllSettings"),
+              [this] { return _FileLoadAllSettings_Action(); });
+    bar->bind(this, QStringLiteral("FileSaveAllSettings"),
+              [this] { return _FileSaveAllSettings_Action(); });
     bar->bind(this, QStringLiteral("AppleAbout"), [this] { return _AppleAbout_Action(); });
-    bar->bind(this, QStringLiteral("FilePreferences"), [this] { return _FilePreferences_Action(); });
+    bar->bind(this, QStringLiteral("FilePreferences"),
+              [this] { return _FilePreferences_Action(); });
     bar->bind(this, QStringLiteral("FileQuit"), [this] { return _FileQuit_Action(); });
     bar->bind(this, QStringLiteral("Instructions"), [this] { return _Instructions_Action(); });
 }
 
-QAction* Window1::FileMenu() const { return MenuBar1::shared()->item(QStringLiteral("FileMenu")); }
-QAction* Window1::FilePreferences() const { return MenuBar1::shared()->item(QStringLiteral("FilePreferences")); }
-QAction* Window1::FileLoadAllSettings() const { return MenuBar1::shared()->item(QStringLiteral("FileLoadAllSettings")); }
-QAction* Window1::FileSaveAllSettings() const { return MenuBar1::shared()->item(QStringLiteral("FileSaveAllSettings")); }
-QAction* Window1::UntitledMenu6() const { return MenuBar1::shared()->item(QStringLiteral("UntitledMenu6")); }
-QAction* Window1::FileQuit() const { return MenuBar1::shared()->item(QStringLiteral("FileQuit")); }
-QAction* Window1::EditMenu() const { return MenuBar1::shared()->item(QStringLiteral("EditMenu")); }
-QAction* Window1::EditCopy() const { return MenuBar1::shared()->item(QStringLiteral("EditCopy")); }
-QAction* Window1::EditPaste() const { return MenuBar1::shared()->item(QStringLiteral("EditPaste")); }
-QAction* Window1::HelpMenu() const { return MenuBar1::shared()->item(QStringLiteral("HelpMenu")); }
-QAction* Window1::Instructions() const { return MenuBar1::shared()->item(QStringLiteral("Instructions")); }
-QAction* Window1::AppleAbout() const { return MenuBar1::shared()->item(QStringLiteral("AppleAbout")); }
+QAction* Window1::FileMenu() const {
+    return MenuBar1::shared()->item(QStringLiteral("FileMenu"));
+}
+QAction* Window1::FilePreferences() const {
+    return MenuBar1::shared()->item(QStringLiteral("FilePreferences"));
+}
+QAction* Window1::FileLoadAllSettings() const {
+    return MenuBar1::shared()->item(QStringLiteral("FileLoadAllSettings"));
+}
+QAction* Window1::FileSaveAllSettings() const {
+    return MenuBar1::shared()->item(QStringLiteral("FileSaveAllSettings"));
+}
+QAction* Window1::UntitledMenu6() const {
+    return MenuBar1::shared()->item(QStringLiteral("UntitledMenu6"));
+}
+QAction* Window1::FileQuit() const {
+    return MenuBar1::shared()->item(QStringLiteral("FileQuit"));
+}
+QAction* Window1::EditMenu() const {
+    return MenuBar1::shared()->item(QStringLiteral("EditMenu"));
+}
+QAction* Window1::EditCopy() const {
+    return MenuBar1::shared()->item(QStringLiteral("EditCopy"));
+}
+QAction* Window1::EditPaste() const {
+    return MenuBar1::shared()->item(QStringLiteral("EditPaste"));
+}
+QAction* Window1::HelpMenu() const {
+    return MenuBar1::shared()->item(QStringLiteral("HelpMenu"));
+}
+QAction* Window1::Instructions() const {
+    return MenuBar1::shared()->item(QStringLiteral("Instructions"));
+}
+QAction* Window1::AppleAbout() const {
+    return MenuBar1::shared()->item(QStringLiteral("AppleAbout"));
+}
 
 QString Window1::autoSaveStatus(qint64 saveallsettings) {
     return saveallsettings == 1 ? QStringLiteral("Auto-Save All Settings Upon Start: On")
@@ -185,8 +214,11 @@ void Window1::Event_Open() {
     auto reload = [](qint64& setting, const QString& text, platform::SoundRef& sound) {
         if (setting != 2) return true;
         switch (settingsfile::resolveSound(text)) {
-        case settingsfile::SoundFile::NoItem: return false;
-        case settingsfile::SoundFile::Missing: setting = 0; return true;
+        case settingsfile::SoundFile::NoItem:
+            return false;
+        case settingsfile::SoundFile::Missing:
+            setting = 0;
+            return true;
         case settingsfile::SoundFile::Present:
             sound = platform::current().loadSound(QFileInfo(text).absoluteFilePath());
             return true;
@@ -200,7 +232,9 @@ void Window1::Event_Open() {
     }
 }
 
-void Window1::Event_Close() { Module1::AppQuit(); }
+void Window1::Event_Close() {
+    Module1::AppQuit();
+}
 
 void Window1::Event_Activate() {
     if (menuBar()) menuBar()->setVisible(true);
@@ -211,7 +245,9 @@ void Window1::changeEvent(QEvent* e) {
     QMainWindow::changeEvent(e);
 }
 
-void Window1::selectRow(int row) { ctl::setIndex(popupMenu1, row); }
+void Window1::selectRow(int row) {
+    ctl::setIndex(popupMenu1, row);
+}
 
 void Window1::popupMenu1_Change() {
     const int m = minutes::forRow(popupMenu1->currentIndex());
@@ -271,8 +307,8 @@ bool Window1::_FileLoadAllSettings_Action() {
 }
 
 bool Window1::_FileSaveAllSettings_Action() {
-    const QString path =
-        platform::current().saveFile(QStringLiteral("saved"), FileTypes::VantoroVantoro()->filter());
+    const QString path = platform::current().saveFile(QStringLiteral("saved"),
+                                                      FileTypes::VantoroVantoro()->filter());
     if (path.isEmpty()) return false;
     try {
         SaveSettings(path);
@@ -319,8 +355,8 @@ void Window1::setupdefaults() {
 void Window1::savedefaults() {
     const QString folder = defaults::dataFolder();
     if (folder.isEmpty())
-        throw settingsfile::WriteError(
-            QStringLiteral("The settings could not be saved: there is no folder for application data."));
+        throw settingsfile::WriteError(QStringLiteral(
+            "The settings could not be saved: there is no folder for application data."));
     QDir().mkpath(folder); // a failure shows as the writer's error below
     SaveSettings(defaults::autoSaveFile());
 }

@@ -13,7 +13,7 @@ class BevelButton;
 
 class Window1 : public platform::SingleWindow<Window1, QMainWindow> {
     Q_OBJECT
-public:
+  public:
     Window1();
 
     // Loads the auto-save file when there is one, else the built-in defaults.
@@ -94,13 +94,13 @@ public:
     // The two texts of the auto-save status line as the window writes them.
     static QString autoSaveStatus(qint64 saveallsettings);
 
-protected:
+  protected:
     void Event_Open() override;
     void Event_Close() override;
     void Event_Activate();
     void changeEvent(QEvent* e) override;
 
-private:
+  private:
     void AddMenuHandlers();
     void selectRow(int row);
 };

@@ -80,12 +80,14 @@ void distinctiveSettings() {
     ntotalprize = 1230;
     playaudio = true;
     scrolltext = QStringLiteral("Good luck, ünïcode €");
-    for (size_t j = 1; j <= 5; ++j) thetextcolor[j] = QColor(int(j) * 10, int(j) * 20, int(j) * 30 + 1);
+    for (size_t j = 1; j <= 5; ++j)
+        thetextcolor[j] = QColor(int(j) * 10, int(j) * 20, int(j) * 30 + 1);
     mins = 45;
     bmins = 20;
     enablebreaks = true;
     breaksafterevery = 3;
-    for (size_t k = 1; k <= 25; ++k) breaktext[k] = QStringLiteral("Pause %1").arg(k);
+    for (size_t k = 1; k <= 25; ++k)
+        breaktext[k] = QStringLiteral("Pause %1").arg(k);
     welcometext = QStringLiteral("Friday Night");
     rebuyamount = 11;
     rebuychips = 1100;
@@ -98,11 +100,13 @@ void distinctiveSettings() {
     sndabs = QStringLiteral("/sounds/level.wav");
     nbuyin = 40;
     nccp = 3000;
-    for (size_t n = 1; n <= 5; ++n) textsize[n] = 50 + qint64(n);
+    for (size_t n = 1; n <= 5; ++n)
+        textsize[n] = 50 + qint64(n);
     playaudio2 = true;
     audiosetting2 = 1;
     sndabs2 = QStringLiteral("/sounds/break.wav");
-    for (size_t n = 1; n <= 5; ++n) textv[n] = 100 + qint64(n);
+    for (size_t n = 1; n <= 5; ++n)
+        textv[n] = 100 + qint64(n);
     gcurrency = QStringLiteral("EUR");
     noerror = 1;
     BackgroundAnimation = 1;
@@ -128,14 +132,15 @@ void verifyUnusedIndicesUntouched() {
     QVERIFY(breaktext[0].isEmpty());
     QCOMPARE(textsize[0], qint64(0));
     QCOMPARE(textv[0], qint64(0));
-    for (const QColor& c : thetextcolor) QVERIFY(c.isValid());
+    for (const QColor& c : thetextcolor)
+        QVERIFY(c.isValid());
 }
 
 } // namespace
 
 class TestSettings : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init();
     void cleanup();
     void fileTypes();
@@ -159,7 +164,9 @@ private slots:
     void ewinNotice();
 };
 
-void TestSettings::init() { variables::resetToStartValues(); }
+void TestSettings::init() {
+    variables::resetToStartValues();
+}
 
 void TestSettings::cleanup() {
     delete prefs::current();
@@ -283,30 +290,50 @@ void TestSettings::parseRules_data() {
     QTest::addColumn<qint64>("after");
     const qint64 top = std::numeric_limits<qint64>::max();
     const qint64 bottom = std::numeric_limits<qint64>::min();
-    QTest::newRow("flag 2 keeps True") << 144 << "2" << "playaudio" << qint64(1) << qint64(1);
-    QTest::newRow("flag 2 keeps False") << 144 << "2" << "playaudio" << qint64(0) << qint64(0);
-    QTest::newRow("flag 1.9 is True") << 144 << "1.9" << "playaudio" << qint64(0) << qint64(1);
-    QTest::newRow("flag 0") << 144 << "0" << "playaudio" << qint64(1) << qint64(0);
-    QTest::newRow("flag -1 keeps") << 163 << "-1" << "enablebreaks" << qint64(1) << qint64(1);
-    QTest::newRow("exact one 1.9") << 218 << "1.9" << "ShowBlindNumber" << qint64(1) << qint64(0);
-    QTest::newRow("exact one 1") << 218 << "1" << "ShowBlindNumber" << qint64(0) << qint64(1);
-    QTest::newRow("exact one 1.0") << 219 << "1.0" << "HideTimeRemaining" << qint64(0) << qint64(1);
-    QTest::newRow("exact one 2") << 219 << "2" << "HideTimeRemaining" << qint64(1) << qint64(0);
-    QTest::newRow("truncates") << 2 << "12.9" << "smallblind1" << qint64(0) << qint64(12);
-    QTest::newRow("toward zero") << 2 << "-3.7" << "smallblind1" << qint64(0) << qint64(-3);
-    QTest::newRow("leading number") << 2 << "12abc" << "smallblind1" << qint64(0) << qint64(12);
-    QTest::newRow("no number") << 2 << "abc" << "smallblind1" << qint64(5) << qint64(0);
-    QTest::newRow("beyond 64 bits") << 2 << "123456789012345678901234567890" << "smallblind1"
-                                    << qint64(0) << top;
-    QTest::newRow("below 64 bits") << 2 << "-99999999999999999999999" << "smallblind1" << qint64(0)
-                                   << bottom;
-    QTest::newRow("huge exponent") << 141 << "1e400" << "nplayers" << qint64(0) << top;
-    QTest::newRow("inf") << 141 << "inf" << "nplayers" << qint64(7) << qint64(0);
-    QTest::newRow("nan") << 141 << "nan" << "nplayers" << qint64(7) << qint64(0);
-    QTest::newRow("negative code") << 196 << "-5" << "bkc" << qint64(0) << qint64(-5);
-    QTest::newRow("colour above 255") << 146 << "300" << "red1" << qint64(0) << qint64(255);
-    QTest::newRow("colour below 0") << 160 << "-4" << "blue5" << qint64(9) << qint64(0);
-    QTest::newRow("level length off the list") << 161 << "7" << "mins" << qint64(0) << qint64(7);
+    QTest::newRow("flag 2 keeps True") << 144 << "2"
+                                       << "playaudio" << qint64(1) << qint64(1);
+    QTest::newRow("flag 2 keeps False") << 144 << "2"
+                                        << "playaudio" << qint64(0) << qint64(0);
+    QTest::newRow("flag 1.9 is True") << 144 << "1.9"
+                                      << "playaudio" << qint64(0) << qint64(1);
+    QTest::newRow("flag 0") << 144 << "0"
+                            << "playaudio" << qint64(1) << qint64(0);
+    QTest::newRow("flag -1 keeps") << 163 << "-1"
+                                   << "enablebreaks" << qint64(1) << qint64(1);
+    QTest::newRow("exact one 1.9") << 218 << "1.9"
+                                   << "ShowBlindNumber" << qint64(1) << qint64(0);
+    QTest::newRow("exact one 1") << 218 << "1"
+                                 << "ShowBlindNumber" << qint64(0) << qint64(1);
+    QTest::newRow("exact one 1.0") << 219 << "1.0"
+                                   << "HideTimeRemaining" << qint64(0) << qint64(1);
+    QTest::newRow("exact one 2") << 219 << "2"
+                                 << "HideTimeRemaining" << qint64(1) << qint64(0);
+    QTest::newRow("truncates") << 2 << "12.9"
+                               << "smallblind1" << qint64(0) << qint64(12);
+    QTest::newRow("toward zero") << 2 << "-3.7"
+                                 << "smallblind1" << qint64(0) << qint64(-3);
+    QTest::newRow("leading number") << 2 << "12abc"
+                                    << "smallblind1" << qint64(0) << qint64(12);
+    QTest::newRow("no number") << 2 << "abc"
+                               << "smallblind1" << qint64(5) << qint64(0);
+    QTest::newRow("beyond 64 bits") << 2 << "123456789012345678901234567890"
+                                    << "smallblind1" << qint64(0) << top;
+    QTest::newRow("below 64 bits") << 2 << "-99999999999999999999999"
+                                   << "smallblind1" << qint64(0) << bottom;
+    QTest::newRow("huge exponent") << 141 << "1e400"
+                                   << "nplayers" << qint64(0) << top;
+    QTest::newRow("inf") << 141 << "inf"
+                         << "nplayers" << qint64(7) << qint64(0);
+    QTest::newRow("nan") << 141 << "nan"
+                         << "nplayers" << qint64(7) << qint64(0);
+    QTest::newRow("negative code") << 196 << "-5"
+                                   << "bkc" << qint64(0) << qint64(-5);
+    QTest::newRow("colour above 255") << 146 << "300"
+                                      << "red1" << qint64(0) << qint64(255);
+    QTest::newRow("colour below 0") << 160 << "-4"
+                                    << "blue5" << qint64(9) << qint64(0);
+    QTest::newRow("level length off the list") << 161 << "7"
+                                               << "mins" << qint64(0) << qint64(7);
 }
 
 void TestSettings::parseRules() {
@@ -321,10 +348,14 @@ void TestSettings::parseRules() {
 
     using namespace variables;
     auto set = [&](qint64 v) {
-        if (probe == "playaudio") playaudio = v;
-        else if (probe == "enablebreaks") enablebreaks = v;
-        else if (probe == "ShowBlindNumber") ShowBlindNumber = v;
-        else if (probe == "HideTimeRemaining") HideTimeRemaining = v;
+        if (probe == "playaudio")
+            playaudio = v;
+        else if (probe == "enablebreaks")
+            enablebreaks = v;
+        else if (probe == "ShowBlindNumber")
+            ShowBlindNumber = v;
+        else if (probe == "HideTimeRemaining")
+            HideTimeRemaining = v;
     };
     auto get = [&]() -> qint64 {
         if (probe == "playaudio") return playaudio;
@@ -394,12 +425,14 @@ void TestSettings::damagedFiles_data() {
     QTest::newRow("empty file") << QByteArray() << false << QStringList();
     QByteArray garbage(4096, '\0');
     QRandomGenerator gen(7);
-    for (char& c : garbage) c = char(gen.bounded(256));
+    for (char& c : garbage)
+        c = char(gen.bounded(256));
     QTest::newRow("binary garbage") << garbage << false << QStringList();
     QTest::newRow("header then garbage")
         << (QByteArray("Kestrova Data File\n") + garbage) << true << QStringList();
     QStringList many = lines;
-    for (int i = 0; i < 10000 - 219; ++i) many << QStringLiteral("999");
+    for (int i = 0; i < 10000 - 219; ++i)
+        many << QStringLiteral("999");
     QTest::newRow("10,000 lines, the rest ignored") << joined(many) << true << lines;
     QStringList longLine = lines;
     longLine[189] = QString(1024 * 1024, QLatin1Char('W'));
@@ -438,10 +471,34 @@ void TestSettings::damagedFiles() {
 // that read back to the same values.
 void TestSettings::fuzzBothReaders() {
     QRandomGenerator gen(20240611u);
-    const QStringList pieces = {
-        "0", "1", "2", "-1", "15", "7", "1.9", "12.5", "-3.7", "1e3", "1e400", "-1e400", "inf",
-        "nan", "-", "+", ".", "99999999999999999999999", "-9223372036854775808",
-        "9223372036854775807", "abc", "12abc", " 42", "", "Kestrova Data File", "$", "€", "\t"};
+    const QStringList pieces = {"0",
+                                "1",
+                                "2",
+                                "-1",
+                                "15",
+                                "7",
+                                "1.9",
+                                "12.5",
+                                "-3.7",
+                                "1e3",
+                                "1e400",
+                                "-1e400",
+                                "inf",
+                                "nan",
+                                "-",
+                                "+",
+                                ".",
+                                "99999999999999999999999",
+                                "-9223372036854775808",
+                                "9223372036854775807",
+                                "abc",
+                                "12abc",
+                                " 42",
+                                "",
+                                "Kestrova Data File",
+                                "$",
+                                "€",
+                                "\t"};
     QElapsedTimer timer;
     timer.start();
     int runs = 0;
@@ -454,11 +511,16 @@ void TestSettings::fuzzBothReaders() {
             switch (gen.bounded(6)) {
             case 0: { // raw bytes
                 const int n = int(gen.bounded(40));
-                for (int k = 0; k < n; ++k) data += char(gen.bounded(256));
+                for (int k = 0; k < n; ++k)
+                    data += char(gen.bounded(256));
                 break;
             }
-            case 1: data += QByteArray(int(gen.bounded(2000)), char('0' + gen.bounded(10))); break;
-            default: data += pieces.at(int(gen.bounded(pieces.size()))).toUtf8(); break;
+            case 1:
+                data += QByteArray(int(gen.bounded(2000)), char('0' + gen.bounded(10)));
+                break;
+            default:
+                data += pieces.at(int(gen.bounded(pieces.size()))).toUtf8();
+                break;
             }
             const quint32 end = gen.bounded(10);
             data += end < 7 ? "\n" : end < 9 ? "\r\n" : "\r";
@@ -469,7 +531,8 @@ void TestSettings::fuzzBothReaders() {
         QList<int> rows;
         const bool accepted = readChecking(data, &rows);
         readDesktop(data, &rows);
-        for (int r : rows) QVERIFY(r >= 0 && r <= 12);
+        for (int r : rows)
+            QVERIFY(r >= 0 && r <= 12);
         verifyUnusedIndicesUntouched();
         if (!accepted) continue;
         readChecking(data);

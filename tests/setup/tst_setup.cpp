@@ -41,12 +41,14 @@ QStringList readLines(const QString& path) {
     return l;
 }
 
-void removeDataFolder() { QDir(defaults::dataFolder()).removeRecursively(); }
+void removeDataFolder() {
+    QDir(defaults::dataFolder()).removeRecursively();
+}
 
 // Stands in for the clock in the quit flow: it refuses the application's
 // quit while it is open, as the clock does.
 class RefusingWindow : public platform::SingleWindow<RefusingWindow, QWidget> {
-protected:
+  protected:
     bool CancelClose(bool appQuitting) override { return appQuitting; }
 };
 
@@ -54,7 +56,7 @@ protected:
 
 class TestSetup : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init();
     void cleanup();
     void layout_data();
@@ -169,7 +171,8 @@ void TestSetup::windowOpensCentredWithItsBar() {
     QMenuBar* bar = w->menuBar();
     QVERIFY(bar && bar->isVisibleTo(w));
     QStringList menus;
-    for (QAction* a : bar->actions()) menus << a->text();
+    for (QAction* a : bar->actions())
+        menus << a->text();
     QCOMPARE(menus, (QStringList{"&File", "Edit", "Help"}));
     QCOMPARE(w->FileQuit(), MenuBar1::shared()->item("FileQuit"));
     QCOMPARE(Window1::reach(), w); // the open window, not opened again
@@ -183,8 +186,8 @@ void TestSetup::levelLengthRows_data() {
     QTest::addColumn<QString>("text");
     const int m[] = {3, 5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 60, 90};
     for (int r = 0; r < 13; ++r)
-        QTest::newRow(qPrintable(QString::number(m[r]))) << r << qint64(m[r])
-                                                        << QStringLiteral("%1 Mins").arg(m[r]);
+        QTest::newRow(qPrintable(QString::number(m[r])))
+            << r << qint64(m[r]) << QStringLiteral("%1 Mins").arg(m[r]);
 }
 
 void TestSetup::levelLengthRows() {
@@ -295,11 +298,10 @@ void TestSetup::openReloadsCustomSounds_data() {
     QTest::newRow("both present") << qint64(2) << "%wav" << qint64(2) << "%wav" << qint64(2)
                                   << qint64(2) << false << 2;
     QTest::newRow("level file deleted, break present")
-        << qint64(2) << "%dir/deleted.wav" << qint64(2) << "%wav" << qint64(0) << qint64(2)
-        << false << 1;
-    QTest::newRow("level path leads nowhere")
-        << qint64(2) << "no/folder/level.wav" << qint64(2) << "%wav" << qint64(0) << qint64(0)
-        << true << 0;
+        << qint64(2) << "%dir/deleted.wav" << qint64(2) << "%wav" << qint64(0) << qint64(2) << false
+        << 1;
+    QTest::newRow("level path leads nowhere") << qint64(2) << "no/folder/level.wav" << qint64(2)
+                                              << "%wav" << qint64(0) << qint64(0) << true << 0;
     QTest::newRow("break path leads nowhere")
         << qint64(2) << "%wav" << qint64(2) << "" << qint64(0) << qint64(0) << true << 1;
     QTest::newRow("none and built-in touch nothing")
