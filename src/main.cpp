@@ -1,13 +1,47 @@
+#include "app/App.h"
 #include "app/MenuBar1.h"
+#include "app/handover.h"
 #include "settings/FileTypes.h"
 #include "setup/Window1.h"
-#include <QApplication>
+#include <QUrl>
 
 int main(int argc, char** argv) {
     FileTypes::_Initialize();
-    QApplication app(argc, argv);
+    App::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kestrova"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0"));
+
+    // Documents the desktop asks us to open.
+    QStringList files;
+    const QStringList args = app.arguments().mid(1);
+    for (const QString& a : args)
+        files << (a.startsWith(QLatin1String("file:")) ? QUrl(a).toLocalFile() : a);
+
+    // One program per user: a second start hands its documents over and ends.
+    if (handover::sendToRunning(files)) return 0;
+    handover::Receiver receiver;
+    receiver.listen();
+
     MenuBar1::shared();
+    // Before the setup window: a data folder copied from its old place is
+    // then what this start loads.
+    App::Event_Open();
     Window1::reach();
+    for (const QString& f : files)
+        App::Event_OpenDocument(f);
+
+    QObject::connect(&receiver, &handover::Receiver::documents, &app, [](const QStringList& docs) {
+        if (docs.isEmpty()) {
+            // Started again without a document: bring the setup window forward.
+            Window1* w = Window1::current();
+            if (w && w->isVisible()) {
+                w->raise();
+                w->activateWindow();
+            }
+            return;
+        }
+        for (const QString& f : docs)
+            App::Event_OpenDocument(f);
+    });
     return app.exec();
 }

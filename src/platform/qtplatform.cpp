@@ -83,6 +83,11 @@ public:
     QString saveFile(const QString& defaultName, const FileFilter& filter) override {
         QFileDialog dlg(nullptr, QString(), QString(), filter.text());
         dlg.setAcceptMode(QFileDialog::AcceptSave);
+        // A name typed without the type's extension gets it, so the file
+        // shows up again under the same filter.
+        const QString suffix = filter.pattern.mid(2);
+        if (filter.pattern.startsWith(QLatin1String("*.")) && !suffix.contains(QLatin1Char('*')))
+            dlg.setDefaultSuffix(suffix);
         dlg.selectFile(defaultName);
         if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return QString();
         return dlg.selectedFiles().constFirst();

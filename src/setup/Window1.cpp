@@ -1,23 +1,341 @@
 #include "setup/Window1.h"
+#include "app/App.h"
+#include "app/MenuBar1.h"
+#include "app/Module1.h"
+#include "app/builtin.h"
+#include "clock/clockaccess.h"
 #include "platform/codeset.h"
+#include "platform/placement.h"
+#include "platform/platform.h"
+#include "settings/FileTypes.h"
+#include "settings/prefs.h"
+#include "settings/settingsfile.h"
+#include "setup/BevelButton.h"
 #include "state/defaults.h"
 #include "state/variables.h"
 #include <QComboBox>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
 #include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPixmap>
+
+namespace {
+
+QFont headingFont(bool italic = false) {
+    QFont f;
+    f.setPixelSize(12);
+    f.setBold(true);
+    f.setItalic(italic);
+    return f;
+}
+
+QLabel* heading(QWidget* parent, const char* name, const QString& text, QRect geo,
+                bool centred = false, bool italic = false) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    l->setGeometry(geo);
+    l->setFont(headingFont(italic));
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, QColor(0, 45, 119));
+    l->setPalette(pal);
+    l->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+    return l;
+}
+
+QFrame* separator(QWidget* parent, const char* name, int top) {
+    auto* s = new QFrame(parent);
+    s->setObjectName(QLatin1String(name));
+    s->setFrameShape(QFrame::HLine);
+    s->setFrameShadow(QFrame::Sunken);
+    s->setGeometry(20, top, 330, 4);
+    return s;
+}
+
+BevelButton* bevel(QWidget* parent, const char* name, const QString& caption, QImage* icon,
+                   int top) {
+    auto* b = new BevelButton(caption, icon, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setGeometry(92, top, 256, 32);
+    QPalette pal = b->palette();
+    pal.setColor(QPalette::ButtonText, Qt::black);
+    b->setPalette(pal);
+    return b;
+}
+
+} // namespace
 
 Window1::Window1() {
     setObjectName(QStringLiteral("Window1"));
-    popupMenu1 = new QComboBox(this);
+    // The shared bar goes on before the window's own settings.
+    setMenuBar(MenuBar1::shared()->buildBar(this));
+    setWindowTitle(QStringLiteral("Kestrova Setup"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+
+    auto* content = new QWidget(this);
+    content->setObjectName(QStringLiteral("content"));
+    content->setFixedSize(368, 612);
+    setCentralWidget(content);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    Separator1 = separator(content, "Separator1", 176);
+    StaticText1 = heading(content, "StaticText1", QStringLiteral("Tournament Setup Options"),
+                          QRect(20, 157, 328, 15), true, true);
+    StaticText2 = new QLabel(QStringLiteral("Blind Increase:"), content);
+    StaticText2->setObjectName(QStringLiteral("StaticText2"));
+    StaticText2->setGeometry(94, 184, 95, 20);
+    popupMenu1 = new QComboBox(content);
     popupMenu1->setObjectName(QStringLiteral("popupMenu1"));
+    popupMenu1->setGeometry(201, 183, 144, 19);
     popupMenu1->addItems(minutes::rowTexts());
-    ctl::onIndex(popupMenu1, [this] { PopupMenu1_Change(); });
+    popupMenu1->setCurrentIndex(3);
+    ctl::onIndex(popupMenu1, [this] { popupMenu1_Change(); });
+    Separator2 = separator(content, "Separator2", 208);
+    PushButton1 = bevel(content, "PushButton1", QStringLiteral("Blinds and Ante Schedule..."),
+                        builtin::_x_Blinds24(), 219);
+    Separator3 = separator(content, "Separator3", 257);
+    PushButton2 = bevel(content, "PushButton2", QStringLiteral("Players and Payout Setup..."),
+                        builtin::_x_Players24(), 269);
+    Separator4 = separator(content, "Separator4", 307);
+    start = bevel(content, "start", QStringLiteral("Start Tournament"), builtin::_x_play24(), 530);
+    PushButton3 = bevel(content, "PushButton3", QStringLiteral("Audio Alert Setup Options..."),
+                        builtin::_x_Audio24(), 320);
+    StaticText4 = heading(content, "StaticText4", QStringLiteral("Step 1"), QRect(20, 184, 45, 20));
+    StaticText5 = heading(content, "StaticText5", QStringLiteral("Step 2"), QRect(20, 225, 45, 20));
+    StaticText6 = heading(content, "StaticText6", QStringLiteral("Step 3"), QRect(20, 275, 45, 20));
+    StaticText7 = heading(content, "StaticText7", QStringLiteral("Step 4"), QRect(20, 326, 45, 20));
+    Separator5 = separator(content, "Separator5", 359);
+    Canvas1 = new QLabel(content);
+    Canvas1->setObjectName(QStringLiteral("Canvas1"));
+    Canvas1->setGeometry(0, 0, 368, 152);
+    if (QImage* banner = builtin::_x_kvrtitle()) Canvas1->setPixmap(QPixmap::fromImage(*banner));
+    StaticText8 = heading(content, "StaticText8", QStringLiteral("Step 5"), QRect(20, 377, 45, 20));
+    PushButton4 = bevel(content, "PushButton4", QStringLiteral("Tournament Breaks Setup..."),
+                        builtin::_x_Breaks24(), 371);
+    StaticText9 = heading(content, "StaticText9", QStringLiteral("Step 6"), QRect(20, 427, 45, 20));
+    PushButton5 = bevel(content, "PushButton5", QStringLiteral("Appearance/Display Setup..."),
+                        builtin::_x_Display24(), 421);
+    Separator6 = separator(content, "Separator6", 409);
+    Separator7 = separator(content, "Separator7", 460);
+    StaticText10 =
+        heading(content, "StaticText10", QStringLiteral("Label:"), QRect(20, 574, 328, 20), true);
+    Separator8 = separator(content, "Separator8", 514);
+    StaticText11 =
+        heading(content, "StaticText11", QStringLiteral("Step 7"), QRect(20, 480, 45, 20));
+    PushButton6 =
+        bevel(content, "PushButton6", QStringLiteral("Players/Table Worksheet (Optional)"),
+              builtin::_x_Table24(), 474);
+    PushButton6->setCaptionOffset(7);
+
+    connect(PushButton1, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
+    connect(PushButton2, &QPushButton::clicked, this, [this] { PushButton2_Action(); });
+    connect(start, &QPushButton::clicked, this, [this] { start_Action(); });
+    connect(PushButton3, &QPushButton::clicked, this, [this] { PushButton3_Action(); });
+    connect(PushButton4, &QPushButton::clicked, this, [this] { PushButton4_Action(); });
+    connect(PushButton5, &QPushButton::clicked, this, [this] { PushButton5_Action(); });
+    connect(PushButton6, &QPushButton::clicked, this, [this] { PushButton6_Action(); });
+
+    AddMenuHandlers();
+    adjustSize();
 }
 
-void Window1::Event_Open() { setupdefaults(); }
+void Window1::AddMenuHandlers() {
+    MenuBar1* bar = MenuBar1::shared();
+    bar->bind(this, QStringLiteral("FileLoadAllSettings"),
+              [this] { return _FileLoadAllSettings_Action(); });
+    bar->bind(this, QStringLiteral("FileSaveAllSettings"),
+              [this] { return _FileSaveAllSettings_Action(); });
+    bar->bind(this, QStringLiteral("AppleAbout"), [this] { return _AppleAbout_Action(); });
+    bar->bind(this, QStringLiteral("FilePreferences"),
+              [this] { return _FilePreferences_Action(); });
+    bar->bind(this, QStringLiteral("FileQuit"), [this] { return _FileQuit_Action(); });
+    bar->bind(this, QStringLiteral("Instructions"), [this] { return _Instructions_Action(); });
+}
 
-void Window1::PopupMenu1_Change() {
+QAction* Window1::FileMenu() const {
+    return MenuBar1::shared()->item(QStringLiteral("FileMenu"));
+}
+QAction* Window1::FilePreferences() const {
+    return MenuBar1::shared()->item(QStringLiteral("FilePreferences"));
+}
+QAction* Window1::FileLoadAllSettings() const {
+    return MenuBar1::shared()->item(QStringLiteral("FileLoadAllSettings"));
+}
+QAction* Window1::FileSaveAllSettings() const {
+    return MenuBar1::shared()->item(QStringLiteral("FileSaveAllSettings"));
+}
+QAction* Window1::UntitledMenu6() const {
+    return MenuBar1::shared()->item(QStringLiteral("UntitledMenu6"));
+}
+QAction* Window1::FileQuit() const {
+    return MenuBar1::shared()->item(QStringLiteral("FileQuit"));
+}
+QAction* Window1::EditMenu() const {
+    return MenuBar1::shared()->item(QStringLiteral("EditMenu"));
+}
+QAction* Window1::EditCopy() const {
+    return MenuBar1::shared()->item(QStringLiteral("EditCopy"));
+}
+QAction* Window1::EditPaste() const {
+    return MenuBar1::shared()->item(QStringLiteral("EditPaste"));
+}
+QAction* Window1::HelpMenu() const {
+    return MenuBar1::shared()->item(QStringLiteral("HelpMenu"));
+}
+QAction* Window1::Instructions() const {
+    return MenuBar1::shared()->item(QStringLiteral("Instructions"));
+}
+QAction* Window1::AppleAbout() const {
+    return MenuBar1::shared()->item(QStringLiteral("AppleAbout"));
+}
+
+QString Window1::autoSaveStatus(qint64 saveallsettings) {
+    return saveallsettings == 1 ? QStringLiteral("Auto-Save All Settings Upon Start: On")
+                                : QStringLiteral("Auto-Save All Settings Upon Start: Off");
+}
+
+void Window1::Event_Open() {
+    using namespace variables;
+    setupdefaults();
+    platform::centreOnMainScreen(this);
+    PushButton6->setCaptionOffset(0);
+    PushButton6->setIconOffset(7);
+    StaticText10->setText(autoSaveStatus(saveallsettings));
+
+    // Reload the custom alert sounds. A stored path that leads nowhere at
+    // all switches both sounds back to the built-in one, with a message; a
+    // file that is merely gone does so quietly for its own sound.
+    auto reload = [](qint64& setting, const QString& text, platform::SoundRef& sound) {
+        if (setting != 2) return true;
+        switch (settingsfile::resolveSound(text)) {
+        case settingsfile::SoundFile::NoItem:
+            return false;
+        case settingsfile::SoundFile::Missing:
+            setting = 0;
+            return true;
+        case settingsfile::SoundFile::Present:
+            sound = platform::current().loadSound(QFileInfo(text).absoluteFilePath());
+            return true;
+        }
+        return true;
+    };
+    if (!reload(audiosetting, sndabs, tune) || !reload(audiosetting2, sndabs2, tune2)) {
+        audiosetting = 0;
+        audiosetting2 = 0;
+        Module1::ShowMessageBox(QStringLiteral("Your custom audio file could not be found"), 2);
+    }
+}
+
+void Window1::Event_Close() {
+    Module1::AppQuit();
+}
+
+void Window1::Event_Activate() {
+    if (menuBar()) menuBar()->setVisible(true);
+}
+
+void Window1::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) Event_Activate();
+    QMainWindow::changeEvent(e);
+}
+
+void Window1::selectRow(int row) {
+    ctl::setIndex(popupMenu1, row);
+}
+
+void Window1::popupMenu1_Change() {
     const int m = minutes::forRow(popupMenu1->currentIndex());
     if (m > 0) variables::mins = m;
+}
+
+// The step buttons' windows come from the other parts of the program.
+void Window1::PushButton1_Action() {
+    // opens the blind and ante schedule once it exists
+}
+
+void Window1::PushButton2_Action() {
+    // opens the player and payout setup once it exists
+}
+
+void Window1::PushButton3_Action() {
+    // opens the audio alerts window once it exists
+}
+
+void Window1::PushButton4_Action() {
+    // opens the break setup once it exists
+}
+
+void Window1::PushButton5_Action() {
+    // opens the appearance window once it exists
+}
+
+void Window1::PushButton6_Action() {
+    // opens the table layout worksheet once it exists
+}
+
+void Window1::start_Action() {
+    using namespace variables;
+    // The auto-save file must be complete before the tournament counts as
+    // running: a failed save leaves everything as it was.
+    if (saveallsettings == 1) {
+        try {
+            savedefaults();
+        } catch (const settingsfile::WriteError& e) {
+            App::Event_UnhandledException(e.message());
+            return;
+        }
+    }
+    gameon = true;
+    startingplayers = nplayers;
+    clockaccess::open();
+    hide();
+    startingprizepool = ntotalprize;
+    startingchips = ntotalchips;
+}
+
+bool Window1::_FileLoadAllSettings_Action() {
+    const QString path = platform::current().openFile(FileTypes::VantoroVantoro()->filter());
+    if (path.isEmpty()) return false;
+    ReadSettings(path);
+    return false;
+}
+
+bool Window1::_FileSaveAllSettings_Action() {
+    const QString path = platform::current().saveFile(QStringLiteral("saved"),
+                                                      FileTypes::VantoroVantoro()->filter());
+    if (path.isEmpty()) return false;
+    try {
+        SaveSettings(path);
+    } catch (const settingsfile::WriteError& e) {
+        App::Event_UnhandledException(e.message());
+    }
+    return false;
+}
+
+bool Window1::_AppleAbout_Action() {
+    // opens the About box once it exists
+    return false;
+}
+
+bool Window1::_FilePreferences_Action() {
+    prefs::reach()->show();
+    return false;
+}
+
+bool Window1::_FileQuit_Action() {
+    platform::requestQuit();
+    return false;
+}
+
+bool Window1::_Instructions_Action() {
+    // opens the instructions window once it exists
+    return false;
 }
 
 void Window1::setupdefaults() {
@@ -28,10 +346,46 @@ void Window1::setupdefaults() {
             ReadSettings(file);
             return;
         }
-        defaults::setBuiltin([this](int row) { ctl::setIndex(popupMenu1, row); });
+        defaults::setBuiltin([this](int row) { selectRow(row); });
     } catch (...) {
         // Whatever goes wrong here is dropped: the settings keep what they had.
     }
 }
 
-void Window1::ReadSettings(const QString& path) { Q_UNUSED(path); }
+void Window1::savedefaults() {
+    const QString folder = defaults::dataFolder();
+    if (folder.isEmpty())
+        throw settingsfile::WriteError(QStringLiteral(
+            "The settings could not be saved: there is no folder for application data."));
+    QDir().mkpath(folder); // a failure shows as the writer's error below
+    SaveSettings(defaults::autoSaveFile());
+}
+
+void Window1::SaveSettings(const QString& path) {
+    const int m = minutes::forRow(popupMenu1->currentIndex());
+    if (m > 0) variables::mins = m;
+    settingsfile::write(path);
+}
+
+void Window1::ReadSettings(const QString& path) {
+    try {
+        QFile f(path);
+        if (!settingsfile::openForReading(f)) return;
+        if (!settingsfile::readChecking(f, [this](int row) { selectRow(row); }))
+            Module1::ShowMessageBox(QStringLiteral("Invalid Settings File. "), 2);
+    } catch (...) {
+        // A file that cannot be read leaves the settings read so far.
+    }
+}
+
+void Window1::doubleclick(const QString& path) {
+    QFile f(path);
+    if (!settingsfile::openForReading(f)) {
+        platform::Message m;
+        m.text = QStringLiteral("Error opening file.");
+        platform::current().message(m);
+        return;
+    }
+    settingsfile::readDesktop(f, [this](int row) { selectRow(row); });
+    settingsfile::reloadCustomSounds();
+}

@@ -1,16 +1,28 @@
+#include "app/App.h"
 #include "app/MenuBar1.h"
+#include "app/handover.h"
+#include "app/modINICheck.h"
+#include "settings/ewin.h"
+#include "settings/settingsfile.h"
+#include "setup/Window1.h"
+#include "state/defaults.h"
+#include "state/variables.h"
 #include "app/Module1.h"
 #include "app/builtin.h"
 #include "app/numbers.h"
 #include "platform/fakeplatform.h"
 #include "testenv.h"
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QLocalServer>
 #include <QPainter>
+#include <QSignalSpy>
+#include <QStandardPaths>
 #include <limits>
 
 class TestApp : public QObject {
@@ -32,6 +44,13 @@ private slots:
     void builtinResourcesAreShipped();
     void menuBarHasItsItemsInOrder();
     void menuCommandsReachTheWindowInFront();
+    void dataFolderCopy_data();
+    void dataFolderCopy();
+    void documentFromTheDesktop();
+    void documentDuringTournamentGetsNotice();
+    void unhandledErrorsShowTheirMessage();
+    void secondStartHandsOverItsDocuments();
+    void applicationOpenMakesIconSeeThrough();
 };
 
 void TestApp::bignums_data() {
@@ -292,6 +311,138 @@ void TestApp::menuCommandsReachTheWindowInFront() {
         bar->bind(&gone, "FileQuit", [] { return true; });
     }
     QVERIFY(!bar->dispatch("FileQuit", nullptr)); // nothing active, nothing run
+}
+
+namespace {
+void put(const QString& path, const QByteArray& data) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) qFatal("cannot write fixture");
+    f.write(data);
+}
+QString dataBase() { return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation); }
+QString prefsBase() { return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation); }
+
+QStringList defaultLines() {
+    variables::resetToStartValues();
+    defaults::setBuiltin(nullptr);
+    return settingsfile::compose();
+}
+QByteArray joined(const QStringList& l) { return (l.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8(); }
+} // namespace
+
+void TestApp::dataFolderCopy_data() {
+    QTest::addColumn<bool>("inPrefs");
+    QTest::addColumn<QString>("inData"); // "", "empty folder" or "file"
+    QTest::addColumn<bool>("copied");
+    QTest::newRow("only in the preferences folder") << true << "" << true;
+    QTest::newRow("both, data folder empty") << true << "empty folder" << false;
+    QTest::newRow("a file in its place") << true << "file" << false;
+    QTest::newRow("neither") << false << "" << false;
+}
+
+void TestApp::dataFolderCopy() {
+    QFETCH(bool, inPrefs);
+    QFETCH(QString, inData);
+    QFETCH(bool, copied);
+    const QString target = dataBase() + QStringLiteral("/Kestrova");
+    const QString source = prefsBase() + QStringLiteral("/Kestrova");
+    QDir(target).removeRecursively();
+    QFile::remove(target);
+    QDir(source).removeRecursively();
+    if (inPrefs) {
+        put(source + QStringLiteral("/allsettings.config"), "1.0 - Kestrova Data File\n");
+        put(source + QStringLiteral("/sub/.hidden"), "x");
+    }
+    if (inData == QLatin1String("empty folder")) QDir().mkpath(target);
+    if (inData == QLatin1String("file")) put(target, "not a folder");
+
+    modINICheck::CheckINILocation(QStringLiteral("Kestrova"));
+    QCOMPARE(QFile::exists(target + QStringLiteral("/allsettings.config")), copied);
+    QCOMPARE(QFile::exists(target + QStringLiteral("/sub/.hidden")), copied);
+    if (inPrefs) QVERIFY(QFile::exists(source + QStringLiteral("/allsettings.config"))); // left in place
+    if (inData.isEmpty() && !inPrefs) QVERIFY(!QFileInfo::exists(target));
+    QDir(target).removeRecursively();
+    QFile::remove(target);
+    QDir(source).removeRecursively();
+}
+
+void TestApp::documentFromTheDesktop() {
+    platform::FakeGuard fake;
+    QStringList lines = defaultLines();
+    lines[189] = QStringLiteral("From the desktop");
+    lines[160] = QStringLiteral("60");
+    const QString doc = testenv::home() + QStringLiteral("/desk.kvr");
+    put(doc, joined(lines));
+    QDir(defaults::dataFolder()).removeRecursively();
+    variables::resetToStartValues();
+    QVERIFY(!Window1::isOpen());
+    // The setup window is not open yet: it opens (defaults) and then reads.
+    App::Event_OpenDocument(doc);
+    QVERIFY(Window1::isOpen());
+    QCOMPARE(variables::welcometext, QStringLiteral("From the desktop"));
+    QCOMPARE(Window1::current()->popupMenu1->currentText(), QStringLiteral("60 Mins"));
+    QVERIFY(fake->messages.isEmpty());
+    delete Window1::current();
+}
+
+void TestApp::documentDuringTournamentGetsNotice() {
+    platform::FakeGuard fake;
+    const QString doc = testenv::home() + QStringLiteral("/during.kvr");
+    QStringList lines = defaultLines();
+    lines[189] = QStringLiteral("Should not load");
+    put(doc, joined(lines));
+    variables::welcometext = QStringLiteral("Running");
+    variables::gameon = true;
+    const QStringList before = settingsfile::compose();
+    App::Event_OpenDocument(doc);
+    ewin* notice = ewin::current();
+    QVERIFY(notice && notice->isVisible());
+    App::Event_OpenDocument(doc);
+    QCOMPARE(ewin::current(), notice); // one notice, brought forward
+    QCOMPARE(settingsfile::compose(), before);
+    QVERIFY(!Window1::isOpen());
+    delete notice;
+    variables::gameon = false;
+}
+
+void TestApp::unhandledErrorsShowTheirMessage() {
+    platform::FakeGuard fake;
+    QVERIFY(!App::guarded([]() -> bool { throw std::runtime_error("Out of memory"); }));
+    QVERIFY(!App::guarded([]() -> bool { throw 42; }));
+    QVERIFY(App::guarded([] { return true; }));
+    QCOMPARE(fake->messageTexts(), (QStringList{QStringLiteral("Out of memory"), QString()}));
+    for (const auto& m : fake->messages) {
+        QCOMPARE(m.icon, platform::Icon::Stop);
+        QCOMPARE(m.action, QStringLiteral("OK"));
+        QVERIFY(m.cancel.isEmpty() && m.alternate.isEmpty());
+    }
+}
+
+void TestApp::secondStartHandsOverItsDocuments() {
+    const QString name = testenv::home() + QStringLiteral("/runtime/handover-test");
+    QVERIFY(!handover::sendToRunning({QStringLiteral("/x.kvr")}, name)); // nobody runs
+    put(name, "left behind by a crash");
+    handover::Receiver running;
+    QVERIFY(running.listen(name));
+    QSignalSpy spy(&running, &handover::Receiver::documents);
+    const QStringList files{testenv::home() + QStringLiteral("/a b.kvr"),
+                            testenv::home() + QStringLiteral("/odd\nname.kvr")};
+    QVERIFY(handover::sendToRunning(files, name));
+    QTRY_COMPARE(spy.size(), 1);
+    QCOMPARE(spy.at(0).at(0).toStringList(), files);
+    QVERIFY(handover::sendToRunning({}, name)); // a start without documents
+    QTRY_COMPARE(spy.size(), 2);
+    QVERIFY(spy.at(1).at(0).toStringList().isEmpty());
+    QVERIFY(handover::serverName().startsWith(testenv::home()));
+}
+
+void TestApp::applicationOpenMakesIconSeeThrough() {
+    builtin::setFolder(QStringLiteral(":/res/"));
+    QDir(dataBase() + QStringLiteral("/Kestrova")).removeRecursively();
+    App::Event_Open();
+    QVERIFY(QGuiApplication::quitOnLastWindowClosed());
+    QCOMPARE(qAlpha(builtin::_x_pAbout2()->pixel(0, 0)), 0); // the shared picture itself
 }
 
 KESTROVA_TEST_MAIN(TestApp)

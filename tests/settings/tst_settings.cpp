@@ -1,11 +1,178 @@
+#include "platform/fakeplatform.h"
 #include "settings/FileTypes.h"
+#include "settings/ewin.h"
+#include "settings/prefs.h"
+#include "settings/settingsfile.h"
+#include "setup/Window1.h"
+#include "state/defaults.h"
+#include "state/variables.h"
 #include "testenv.h"
+#include <QBuffer>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <csignal>
+#include <limits>
+#include <sys/resource.h>
+
+namespace {
+
+// The built-in defaults as file lines.
+QStringList defaultLines() {
+    variables::resetToStartValues();
+    defaults::setBuiltin(nullptr);
+    return settingsfile::compose();
+}
+
+QByteArray joined(const QStringList& lines, const char* end = "\n", bool trailing = true) {
+    QByteArray out = lines.join(QString::fromLatin1(end)).toUtf8();
+    if (trailing && !lines.isEmpty()) out += end;
+    return out;
+}
+
+QString writeFile(const QString& name, const QByteArray& data) {
+    const QString path = testenv::home() + QLatin1Char('/') + name;
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) qFatal("cannot write fixture");
+    f.write(data);
+    return path;
+}
+
+bool readChecking(const QByteArray& data, QList<int>* rows = nullptr) {
+    QBuffer b;
+    b.setData(data);
+    b.open(QIODevice::ReadOnly);
+    return settingsfile::readChecking(b, [rows](int r) {
+        if (rows) *rows << r;
+    });
+}
+
+void readDesktop(const QByteArray& data, QList<int>* rows = nullptr) {
+    QBuffer b;
+    b.setData(data);
+    b.open(QIODevice::ReadOnly);
+    settingsfile::readDesktop(b, [rows](int r) {
+        if (rows) *rows << r;
+    });
+}
+
+// Gives every saved setting a value of its own, so a swapped or lost line
+// shows up.
+void distinctiveSettings() {
+    using namespace variables;
+    versiontext = QStringLiteral("1.0 - Kestrova Data File");
+    for (size_t i = 1; i <= 26; ++i) {
+        smallblind[i] = qint64(i) * 1000 + 1;
+        bigblind[i] = qint64(i) * 1000 + 2;
+        currentante[i] = qint64(i) * 1000 + 3;
+    }
+    nnumberpayouts = 17;
+    for (size_t p = 1; p <= 30; ++p) {
+        npayout[p] = QStringLiteral("%1.25").arg(p * 3);
+        npercents[p] = QStringLiteral("%1.50").arg(p);
+    }
+    nplayers = 123;
+    ntotalchips = 246000;
+    ntotalprize = 1230;
+    playaudio = true;
+    scrolltext = QStringLiteral("Good luck, ünïcode €");
+    for (size_t j = 1; j <= 5; ++j)
+        thetextcolor[j] = QColor(int(j) * 10, int(j) * 20, int(j) * 30 + 1);
+    mins = 45;
+    bmins = 20;
+    enablebreaks = true;
+    breaksafterevery = 3;
+    for (size_t k = 1; k <= 25; ++k)
+        breaktext[k] = QStringLiteral("Pause %1").arg(k);
+    welcometext = QStringLiteral("Friday Night");
+    rebuyamount = 11;
+    rebuychips = 1100;
+    addonamount = 12;
+    addonchips = 1200;
+    saveallsettings = 0;
+    bkc = 5;
+    picabs = QStringLiteral("/pics/felt.png");
+    audiosetting = 2;
+    sndabs = QStringLiteral("/sounds/level.wav");
+    nbuyin = 40;
+    nccp = 3000;
+    for (size_t n = 1; n <= 5; ++n)
+        textsize[n] = 50 + qint64(n);
+    playaudio2 = true;
+    audiosetting2 = 1;
+    sndabs2 = QStringLiteral("/sounds/break.wav");
+    for (size_t n = 1; n <= 5; ++n)
+        textv[n] = 100 + qint64(n);
+    gcurrency = QStringLiteral("EUR");
+    noerror = 1;
+    BackgroundAnimation = 1;
+    ShowBlindNumber = true;
+    HideTimeRemaining = true;
+}
+
+QStringList distinctiveLines() {
+    variables::resetToStartValues();
+    distinctiveSettings();
+    return settingsfile::compose();
+}
+
+// Nothing outside the used index ranges may ever be written.
+void verifyUnusedIndicesUntouched() {
+    using namespace variables;
+    QCOMPARE(smallblind[0], qint64(0));
+    QCOMPARE(smallblind[27], qint64(0));
+    QCOMPARE(bigblind[100], qint64(0));
+    QCOMPARE(currentante[27], qint64(0));
+    QVERIFY(npayout[0].isEmpty() && npayout[31].isEmpty());
+    QVERIFY(npercents[31].isEmpty());
+    QVERIFY(breaktext[0].isEmpty());
+    QCOMPARE(textsize[0], qint64(0));
+    QCOMPARE(textv[0], qint64(0));
+    for (const QColor& c : thetextcolor)
+        QVERIFY(c.isValid());
+}
+
+} // namespace
 
 class TestSettings : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
+    void init();
+    void cleanup();
     void fileTypes();
+    void roundTripOfAll219Values();
+    void defaultsFileHasItsLinesInPlace();
+    void lineBreakInTextIsWrittenAsSpace();
+    void shortFileWith216Lines();
+    void parseRules_data();
+    void parseRules();
+    void headerTest_data();
+    void headerTest();
+    void damagedFiles_data();
+    void damagedFiles();
+    void fuzzBothReaders();
+    void failedWriteKeepsPreviousFile();
+    void desktopReaderSoundFallback_data();
+    void desktopReaderSoundFallback();
+    void prefsWithDefaults();
+    void prefsChanges();
+    void prefsOddStoredValues();
+    void ewinNotice();
 };
+
+void TestSettings::init() {
+    variables::resetToStartValues();
+}
+
+void TestSettings::cleanup() {
+    delete prefs::current();
+    delete ewin::current();
+    delete Window1::current();
+}
 
 void TestSettings::fileTypes() {
     FileTypes::_Initialize();
@@ -25,6 +192,521 @@ void TestSettings::fileTypes() {
     QCOMPARE(names, (QStringList{"text", "GIF", "JPEG", "BMP", "PICT", "Kestrova", "PNG"}));
     QCOMPARE(FileTypes::Text()->MacCreator, QStringLiteral("R*ch"));
     QCOMPARE(FileTypes::PICT()->MacCreator, QStringLiteral("????"));
+}
+
+void TestSettings::roundTripOfAll219Values() {
+    distinctiveSettings();
+    const QStringList before = settingsfile::compose();
+    QCOMPARE(before.size(), 219);
+    QCOMPARE(QSet<QString>(before.begin(), before.end()).size() > 150, true);
+    const QString path = testenv::home() + QStringLiteral("/roundtrip.kvr");
+    settingsfile::write(path);
+
+    variables::resetToStartValues();
+    QFile f(path);
+    QVERIFY(settingsfile::openForReading(f));
+    QList<int> rows;
+    QVERIFY(settingsfile::readChecking(f, [&](int r) { rows << r; }));
+    QCOMPARE(settingsfile::compose(), before);
+    QCOMPARE(rows, QList<int>{9}); // 45 minutes
+    QCOMPARE(variables::scrolltext, QStringLiteral("Good luck, ünïcode €"));
+    QCOMPARE(variables::thetextcolor[5], QColor(50, 100, 151));
+    QVERIFY(variables::ShowBlindNumber && variables::HideTimeRemaining);
+    QCOMPARE(variables::versiontext, QStringLiteral("1.0 - Kestrova Data File"));
+    verifyUnusedIndicesUntouched();
+}
+
+void TestSettings::defaultsFileHasItsLinesInPlace() {
+    const QStringList l = defaultLines();
+    auto line = [&](int n) { return l.at(n - 1); };
+    QCOMPARE(line(1), QStringLiteral("1.0 - Kestrova Data File"));
+    QCOMPARE(line(2), QStringLiteral("25"));
+    QCOMPARE(line(3), QStringLiteral("25"));
+    QCOMPARE(line(78), QStringLiteral("400000"));
+    QCOMPARE(line(79), QStringLiteral("10000"));
+    QCOMPARE(line(80), QStringLiteral("1"));
+    QCOMPARE(line(81), QStringLiteral("100.00"));
+    QCOMPARE(line(140), QStringLiteral("0.00"));
+    QCOMPARE(line(141), QStringLiteral("10"));
+    QCOMPARE(line(145), QStringLiteral("Shuffle Up And Deal"));
+    QCOMPARE(line(146), QStringLiteral("255"));
+    QCOMPARE(line(161), QStringLiteral("15"));
+    QCOMPARE(line(165), QStringLiteral("This Is Break # 1"));
+    QCOMPARE(line(189), QStringLiteral("This Is Break # 25"));
+    QCOMPARE(line(190), QStringLiteral("Hold'em Tournament"));
+    QCOMPARE(line(195), QStringLiteral("1"));
+    QCOMPARE(line(196), QStringLiteral("2"));
+    QCOMPARE(line(203), QStringLiteral("140"));
+    QCOMPARE(line(214), QStringLiteral("520"));
+    QCOMPARE(line(215), QStringLiteral("$"));
+    QCOMPARE(line(219), QStringLiteral("0"));
+}
+
+void TestSettings::lineBreakInTextIsWrittenAsSpace() {
+    defaultLines();
+    variables::welcometext = QStringLiteral("Friday\nNight");
+    variables::scrolltext = QStringLiteral("a\r\nb");
+    variables::breaktext[3] = QStringLiteral("x\ry");
+    const QString path = testenv::home() + QStringLiteral("/breaks.kvr");
+    settingsfile::write(path);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray data = f.readAll();
+    QCOMPARE(data.count('\n'), 219);
+    QVERIFY(!data.contains('\r'));
+    variables::resetToStartValues();
+    QVERIFY(readChecking(data));
+    QCOMPARE(variables::welcometext, QStringLiteral("Friday Night"));
+    QCOMPARE(variables::scrolltext, QStringLiteral("a b"));
+    QCOMPARE(variables::breaktext[3], QStringLiteral("x y"));
+    QCOMPARE(variables::rebuyamount, qint64(10)); // the line after stays in place
+}
+
+void TestSettings::shortFileWith216Lines() {
+    const QByteArray data = joined(defaultLines().mid(0, 216));
+    using namespace variables;
+    for (int desktop = 0; desktop <= 1; ++desktop) {
+        BackgroundAnimation = 1;
+        ShowBlindNumber = true;
+        HideTimeRemaining = true;
+        if (desktop) {
+            readDesktop(data);
+            QVERIFY(ShowBlindNumber && HideTimeRemaining);
+        } else {
+            QVERIFY(readChecking(data));
+            QVERIFY(!ShowBlindNumber && !HideTimeRemaining);
+        }
+        QCOMPARE(BackgroundAnimation, qint64(1));
+        QCOMPARE(noerror, qint64(0));
+        QCOMPARE(gcurrency, QStringLiteral("$"));
+    }
+}
+
+void TestSettings::parseRules_data() {
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("probe");
+    QTest::addColumn<qint64>("before");
+    QTest::addColumn<qint64>("after");
+    const qint64 top = std::numeric_limits<qint64>::max();
+    const qint64 bottom = std::numeric_limits<qint64>::min();
+    QTest::newRow("flag 2 keeps True") << 144 << "2"
+                                       << "playaudio" << qint64(1) << qint64(1);
+    QTest::newRow("flag 2 keeps False") << 144 << "2"
+                                        << "playaudio" << qint64(0) << qint64(0);
+    QTest::newRow("flag 1.9 is True") << 144 << "1.9"
+                                      << "playaudio" << qint64(0) << qint64(1);
+    QTest::newRow("flag 0") << 144 << "0"
+                            << "playaudio" << qint64(1) << qint64(0);
+    QTest::newRow("flag -1 keeps") << 163 << "-1"
+                                   << "enablebreaks" << qint64(1) << qint64(1);
+    QTest::newRow("exact one 1.9") << 218 << "1.9"
+                                   << "ShowBlindNumber" << qint64(1) << qint64(0);
+    QTest::newRow("exact one 1") << 218 << "1"
+                                 << "ShowBlindNumber" << qint64(0) << qint64(1);
+    QTest::newRow("exact one 1.0") << 219 << "1.0"
+                                   << "HideTimeRemaining" << qint64(0) << qint64(1);
+    QTest::newRow("exact one 2") << 219 << "2"
+                                 << "HideTimeRemaining" << qint64(1) << qint64(0);
+    QTest::newRow("truncates") << 2 << "12.9"
+                               << "smallblind1" << qint64(0) << qint64(12);
+    QTest::newRow("toward zero") << 2 << "-3.7"
+                                 << "smallblind1" << qint64(0) << qint64(-3);
+    QTest::newRow("leading number") << 2 << "12abc"
+                                    << "smallblind1" << qint64(0) << qint64(12);
+    QTest::newRow("no number") << 2 << "abc"
+                               << "smallblind1" << qint64(5) << qint64(0);
+    QTest::newRow("beyond 64 bits") << 2 << "123456789012345678901234567890"
+                                    << "smallblind1" << qint64(0) << top;
+    QTest::newRow("below 64 bits") << 2 << "-99999999999999999999999"
+                                   << "smallblind1" << qint64(0) << bottom;
+    QTest::newRow("huge exponent") << 141 << "1e400"
+                                   << "nplayers" << qint64(0) << top;
+    QTest::newRow("inf") << 141 << "inf"
+                         << "nplayers" << qint64(7) << qint64(0);
+    QTest::newRow("nan") << 141 << "nan"
+                         << "nplayers" << qint64(7) << qint64(0);
+    QTest::newRow("negative code") << 196 << "-5"
+                                   << "bkc" << qint64(0) << qint64(-5);
+    QTest::newRow("colour above 255") << 146 << "300"
+                                      << "red1" << qint64(0) << qint64(255);
+    QTest::newRow("colour below 0") << 160 << "-4"
+                                    << "blue5" << qint64(9) << qint64(0);
+    QTest::newRow("level length off the list") << 161 << "7"
+                                               << "mins" << qint64(0) << qint64(7);
+}
+
+void TestSettings::parseRules() {
+    QFETCH(int, line);
+    QFETCH(QString, text);
+    QFETCH(QString, probe);
+    QFETCH(qint64, before);
+    QFETCH(qint64, after);
+    QStringList lines = defaultLines();
+    lines[line - 1] = text;
+    const QByteArray data = joined(lines);
+
+    using namespace variables;
+    auto set = [&](qint64 v) {
+        if (probe == "playaudio")
+            playaudio = v;
+        else if (probe == "enablebreaks")
+            enablebreaks = v;
+        else if (probe == "ShowBlindNumber")
+            ShowBlindNumber = v;
+        else if (probe == "HideTimeRemaining")
+            HideTimeRemaining = v;
+    };
+    auto get = [&]() -> qint64 {
+        if (probe == "playaudio") return playaudio;
+        if (probe == "enablebreaks") return enablebreaks;
+        if (probe == "ShowBlindNumber") return ShowBlindNumber;
+        if (probe == "HideTimeRemaining") return HideTimeRemaining;
+        if (probe == "smallblind1") return smallblind[1];
+        if (probe == "nplayers") return nplayers;
+        if (probe == "bkc") return bkc;
+        if (probe == "red1") return thetextcolor[1].red();
+        if (probe == "blue5") return thetextcolor[5].blue();
+        if (probe == "mins") return mins;
+        return -999;
+    };
+    set(before);
+    QList<int> rows;
+    QVERIFY(readChecking(data, &rows));
+    QCOMPARE(get(), after);
+    if (probe == "mins") QVERIFY(rows.isEmpty()); // no pop-up row for 7 minutes
+
+    if (line <= 216) { // the desktop reader parses the same way
+        set(before);
+        readDesktop(data);
+        QCOMPARE(get(), after);
+    }
+}
+
+void TestSettings::headerTest_data() {
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("built-in") << "1.0 - Kestrova Data File" << true;
+    QTest::newRow("bare words") << "Kestrova Data File" << true;
+    QTest::newRow("words inside") << "v2 Kestrova Data File (copy)" << true;
+    QTest::newRow("other letter case") << "kestrova data file" << false;
+    QTest::newRow("other program") << "1.0 - Some Data File" << false;
+    QTest::newRow("empty first line") << "" << false;
+}
+
+void TestSettings::headerTest() {
+    QFETCH(QString, header);
+    QFETCH(bool, accepted);
+    QStringList lines = defaultLines();
+    lines[0] = header;
+    lines[1] = QStringLiteral("777");
+    distinctiveSettings();
+    variables::versiontext = QStringLiteral("previous header");
+    const QStringList before = settingsfile::compose();
+    QCOMPARE(readChecking(joined(lines)), accepted);
+    if (accepted) {
+        QCOMPARE(variables::versiontext, header);
+        QCOMPARE(variables::smallblind[1], qint64(777));
+    } else {
+        QCOMPARE(settingsfile::compose(), before); // nothing changed
+    }
+    // The desktop reader takes any first line.
+    readDesktop(joined(lines));
+    QCOMPARE(variables::versiontext, header);
+    QCOMPARE(variables::smallblind[1], qint64(777));
+}
+
+void TestSettings::damagedFiles_data() {
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QStringList>("expected"); // settings afterwards; empty: only safety
+
+    QStringList lines = distinctiveLines();
+    QTest::newRow("empty file") << QByteArray() << false << QStringList();
+    QByteArray garbage(4096, '\0');
+    QRandomGenerator gen(7);
+    for (char& c : garbage)
+        c = char(gen.bounded(256));
+    QTest::newRow("binary garbage") << garbage << false << QStringList();
+    QTest::newRow("header then garbage")
+        << (QByteArray("Kestrova Data File\n") + garbage) << true << QStringList();
+    QStringList many = lines;
+    for (int i = 0; i < 10000 - 219; ++i)
+        many << QStringLiteral("999");
+    QTest::newRow("10,000 lines, the rest ignored") << joined(many) << true << lines;
+    QStringList longLine = lines;
+    longLine[189] = QString(1024 * 1024, QLatin1Char('W'));
+    QTest::newRow("1 MB line") << joined(longLine) << true << longLine;
+    QTest::newRow("no trailing line end") << joined(lines, "\n", false) << true << lines;
+    QTest::newRow("CRLF line ends") << joined(lines, "\r\n") << true << lines;
+    QStringList nul = lines;
+    nul[144] = QStringLiteral("tab\tand nul") + QChar(0) + QStringLiteral("inside");
+    QTest::newRow("control characters in a text") << joined(nul) << true << nul;
+    QTest::newRow("header only") << QByteArray("Kestrova Data File") << true << QStringList();
+}
+
+void TestSettings::damagedFiles() {
+    QFETCH(QByteArray, data);
+    QFETCH(bool, accepted);
+    QFETCH(QStringList, expected);
+    platform::FakeGuard fake;
+    variables::resetToStartValues();
+    QCOMPARE(readChecking(data), accepted);
+    if (!expected.isEmpty()) QCOMPARE(settingsfile::compose(), expected);
+    verifyUnusedIndicesUntouched();
+    variables::resetToStartValues();
+    readDesktop(data);
+    if (!expected.isEmpty()) QCOMPARE(settingsfile::compose().mid(0, 216), expected.mid(0, 216));
+    verifyUnusedIndicesUntouched();
+    // Both readers also go through a real file.
+    const QString path = writeFile(QStringLiteral("damaged.kvr"), data);
+    Window1 w;
+    w.ReadSettings(path);
+    w.doubleclick(path);
+    QVERIFY(fake->messages.size() <= 1);
+}
+
+// A deterministic random-file loop over both readers: whatever they meet, they
+// end, stay inside the arrays, and what they read writes back as 219 lines
+// that read back to the same values.
+void TestSettings::fuzzBothReaders() {
+    QRandomGenerator gen(20240611u);
+    const QStringList pieces = {"0",
+                                "1",
+                                "2",
+                                "-1",
+                                "15",
+                                "7",
+                                "1.9",
+                                "12.5",
+                                "-3.7",
+                                "1e3",
+                                "1e400",
+                                "-1e400",
+                                "inf",
+                                "nan",
+                                "-",
+                                "+",
+                                ".",
+                                "99999999999999999999999",
+                                "-9223372036854775808",
+                                "9223372036854775807",
+                                "abc",
+                                "12abc",
+                                " 42",
+                                "",
+                                "Kestrova Data File",
+                                "$",
+                                "€",
+                                "\t"};
+    QElapsedTimer timer;
+    timer.start();
+    int runs = 0;
+    while (runs < 1500 && timer.elapsed() < 3000) {
+        ++runs;
+        QByteArray data;
+        if (gen.bounded(10) < 7) data += "1.0 - Kestrova Data File\n";
+        const int lineCount = int(gen.bounded(260));
+        for (int i = 0; i < lineCount; ++i) {
+            switch (gen.bounded(6)) {
+            case 0: { // raw bytes
+                const int n = int(gen.bounded(40));
+                for (int k = 0; k < n; ++k)
+                    data += char(gen.bounded(256));
+                break;
+            }
+            case 1:
+                data += QByteArray(int(gen.bounded(2000)), char('0' + gen.bounded(10)));
+                break;
+            default:
+                data += pieces.at(int(gen.bounded(pieces.size()))).toUtf8();
+                break;
+            }
+            const quint32 end = gen.bounded(10);
+            data += end < 7 ? "\n" : end < 9 ? "\r\n" : "\r";
+        }
+        if (gen.bounded(4) == 0 && !data.isEmpty()) data.chop(1);
+
+        variables::resetToStartValues();
+        QList<int> rows;
+        const bool accepted = readChecking(data, &rows);
+        readDesktop(data, &rows);
+        for (int r : rows)
+            QVERIFY(r >= 0 && r <= 12);
+        verifyUnusedIndicesUntouched();
+        if (!accepted) continue;
+        readChecking(data);
+        // Read twice more through the writer: the values settle at once.
+        const QByteArray first = joined(settingsfile::compose());
+        QCOMPARE(first.count('\n'), 219);
+        QVERIFY(readChecking(first));
+        const QStringList settled = settingsfile::compose();
+        QVERIFY(readChecking(joined(settled)));
+        QCOMPARE(settingsfile::compose(), settled);
+    }
+    QVERIFY(runs > 100);
+}
+
+void TestSettings::failedWriteKeepsPreviousFile() {
+    defaultLines();
+    const QString path = testenv::home() + QStringLiteral("/keep.kvr");
+    settingsfile::write(path);
+    QFile before(path);
+    QVERIFY(before.open(QIODevice::ReadOnly));
+    const QByteArray old = before.readAll();
+    before.close();
+
+    // The disk "fills up" half-way through the new file.
+    distinctiveSettings();
+    variables::welcometext = QString(8000, QLatin1Char('x'));
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    setrlimit(RLIMIT_FSIZE, &small);
+    QString error;
+    try {
+        settingsfile::write(path);
+    } catch (const settingsfile::WriteError& e) {
+        error = e.message();
+    }
+    setrlimit(RLIMIT_FSIZE, &saved);
+    QVERIFY2(error.contains(path), qPrintable(error));
+
+    QFile after(path);
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll(), old);
+    // A folder that does not exist: reported, nothing created.
+    error.clear();
+    try {
+        settingsfile::write(testenv::home() + QStringLiteral("/no/such/folder/x.kvr"));
+    } catch (const settingsfile::WriteError& e) {
+        error = e.message();
+    }
+    QVERIFY(!error.isEmpty());
+}
+
+void TestSettings::desktopReaderSoundFallback_data() {
+    QTest::addColumn<QString>("path"); // "%wav" an existing sound, "%text" an existing non-sound
+    QTest::addColumn<qint64>("setting");
+    QTest::addColumn<bool>("loaded");
+    QTest::newRow("no such file") << "%dir/gone.wav" << qint64(0) << false;
+    QTest::newRow("no such folder") << "/no/such/folder/gone.wav" << qint64(0) << false;
+    QTest::newRow("empty path") << "" << qint64(0) << false;
+    QTest::newRow("relative path") << "sounds/level.wav" << qint64(0) << false;
+    QTest::newRow("a sound") << "%wav" << qint64(2) << true;
+    QTest::newRow("not a sound") << "%text" << qint64(2) << false;
+}
+
+void TestSettings::desktopReaderSoundFallback() {
+    QFETCH(QString, path);
+    QFETCH(qint64, setting);
+    QFETCH(bool, loaded);
+    platform::FakeGuard fake;
+    const QString dir = testenv::freshDir(QStringLiteral("sounds"));
+    QVERIFY(QFile::copy(QStringLiteral(":/res/gong.wav"), dir + QStringLiteral("/level.wav")));
+    writeFile(QStringLiteral("sounds/notes.txt"), "not a sound");
+    path.replace(QStringLiteral("%wav"), dir + QStringLiteral("/level.wav"));
+    path.replace(QStringLiteral("%text"), dir + QStringLiteral("/notes.txt"));
+    path.replace(QStringLiteral("%dir"), dir);
+
+    QStringList lines = defaultLines();
+    lines[197] = QStringLiteral("2");
+    lines[198] = path;
+    lines[207] = QStringLiteral("2"); // the break sound too, same path
+    lines[208] = path;
+    const QString doc = writeFile(QStringLiteral("sounds.kvr"), joined(lines));
+    Window1 w;
+    w.doubleclick(doc);
+    QCOMPARE(variables::audiosetting, setting);
+    QCOMPARE(variables::audiosetting2, setting);
+    QCOMPARE(bool(variables::tune), loaded);
+    QCOMPARE(bool(variables::tune2), loaded);
+    if (loaded) QCOMPARE(variables::tune->path(), path);
+    QVERIFY(fake->messages.isEmpty());
+}
+
+void TestSettings::prefsWithDefaults() {
+    Window1& w = *Window1::reach();
+    defaultLines();
+    w.StaticText10->setText(QStringLiteral("Label:"));
+    prefs* p = prefs::reach();
+    QCOMPARE(p->windowTitle(), QStringLiteral("Kestrova Prefs"));
+    QCOMPARE(p->size(), QSize(377, 186));
+    QVERIFY(p->CheckBox1->isChecked());
+    QVERIFY(p->CheckBox2->isChecked());
+    QCOMPARE(p->EditField1->text(), QStringLiteral("$"));
+    QVERIFY(!p->PushButton1->isDefault() && !p->PushButton1->autoDefault());
+    QVERIFY(!(p->windowFlags() & Qt::WindowCloseButtonHint));
+    p->grab().save(testenv::outputDir() + QStringLiteral("/prefs-window.png"));
+    QTest::keyClick(p, Qt::Key_Escape);
+    QVERIFY(prefs::isOpen() && p->isVisible());
+    QCOMPARE(prefs::reach(), p); // not loaded again
+    p->PushButton1->click();
+    QVERIFY(!prefs::isOpen());
+    QCOMPARE(variables::saveallsettings, qint64(1));
+    QCOMPARE(variables::gcurrency, QStringLiteral("$"));
+    QCOMPARE(variables::noerror, qint64(0));
+    QCOMPARE(w.StaticText10->text(), QStringLiteral("Auto-Save All Settings Upon Start: On"));
+}
+
+void TestSettings::prefsChanges() {
+    Window1& w = *Window1::reach();
+    defaultLines();
+    prefs* p = prefs::reach();
+    p->CheckBox1->click();
+    QCOMPARE(variables::saveallsettings, qint64(0)); // at once
+    p->CheckBox2->click();
+    QCOMPARE(variables::noerror, qint64(0)); // waits for OK
+    p->EditField1->setText(QStringLiteral("EUR"));
+    QCOMPARE(variables::gcurrency, QStringLiteral("$"));
+    p->PushButton1_Action();
+    QCOMPARE(variables::noerror, qint64(1));
+    QCOMPARE(variables::gcurrency, QStringLiteral("EUR"));
+    QCOMPARE(w.StaticText10->text(), QStringLiteral("Auto-Save Settings Upon Start: Off"));
+
+    p = prefs::reach();
+    QVERIFY(!p->CheckBox1->isChecked() && !p->CheckBox2->isChecked());
+    p->EditField1->clear();
+    p->PushButton1_Action();
+    QCOMPARE(variables::gcurrency, QString());
+}
+
+void TestSettings::prefsOddStoredValues() {
+    Window1& w = *Window1::reach();
+    defaultLines();
+    variables::noerror = 2;
+    variables::saveallsettings = 3;
+    prefs* p = prefs::reach();
+    QVERIFY(!p->CheckBox1->isChecked());
+    QVERIFY(!p->CheckBox2->isChecked());
+    p->PushButton1_Action();
+    QCOMPARE(variables::noerror, qint64(1));
+    QCOMPARE(w.StaticText10->text(), QStringLiteral("Auto-Save Settings Upon Start: Off"));
+}
+
+void TestSettings::ewinNotice() {
+    platform::FakeGuard fake;
+    fake->screen = QSize(1440, 900);
+    ewin* e = ewin::reach();
+    QCOMPARE(e->windowTitle(), QStringLiteral("Error Loading File"));
+    QCOMPARE(e->size(), QSize(441, 96));
+    QCOMPARE(e->pos(), QPoint(499, 402));
+    QCOMPARE(e->StaticText1->text(),
+             QStringLiteral("Data Files May Not Be Loaded When A Tournament Is In Progress."));
+    QVERIFY(e->menuBarVisible()); // the clock is not full screen
+    e->grab().save(testenv::outputDir() + QStringLiteral("/ewin-notice.png"));
+    fake->screen = QSize(800, 600);
+    QCOMPARE(ewin::reach(), e); // the open notice, not placed again
+    QCOMPARE(e->pos(), QPoint(499, 402));
+    QTest::keyClick(e, Qt::Key_Escape);
+    QVERIFY(ewin::isOpen());
+    e->PushButton1->click();
+    QVERIFY(!ewin::isOpen());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ewin* again = ewin::reach();
+    QCOMPARE(again->pos(), QPoint(179, 252));
 }
 
 KESTROVA_TEST_MAIN(TestSettings)

@@ -1,0 +1,45 @@
+#pragma once
+// The application object and its four events. The number texts App::bignums
+// and App::bignums2 share the name (app/numbers.h).
+#include "app/numbers.h"
+#include <QApplication>
+#include <QString>
+#include <functional>
+
+namespace App {
+
+// The program's QApplication: delivers every event through the handler for
+// errors that nobody caught.
+class Application : public QApplication {
+    Q_OBJECT
+  public:
+    Application(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+// The one application object, or nullptr when the program runs under
+// another QApplication (the tests).
+Application* instance();
+
+// Once at start: auto-quit on, the application icon made see-through, and
+// the one-time copy of the data folder from its old place.
+void Event_Open();
+// When the application closes.
+void Event_Close();
+// A settings document handed over by the desktop.
+void Event_OpenDocument(const QString& path);
+// Shows the message of an error nobody handled, with the stop icon.
+// Always answers false: the error counts as not handled.
+bool Event_UnhandledException(const QString& message);
+
+// Runs work; an exception escaping it goes to Event_UnhandledException.
+// Returns work's answer, or false after an exception.
+bool guarded(const std::function<bool()>& work);
+
+} // namespace App
+
+namespace Module1 {
+// Ends the program the way the Quit command does, so that an open clock can
+// still refuse.
+void AppQuit();
+} // namespace Module1

@@ -1,0 +1,246 @@
+#include "settings/settingsfile.h"
+#include "app/numbers.h"
+#include "platform/platform.h"
+#include "state/variables.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <algorithm>
+
+namespace settingsfile {
+
+WriteError::WriteError(const QString& message) : std::runtime_error(message.toStdString()) {}
+
+namespace {
+
+QString oneLine(QString text) {
+    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return text;
+}
+
+QString flag(bool b) {
+    return b ? QStringLiteral("1") : QStringLiteral("0");
+}
+QString number(qint64 n) {
+    return QString::number(n);
+}
+
+// Reads one line at a time, as the writer ended them. A line past the end
+// of the file reads as empty.
+class LineReader {
+  public:
+    explicit LineReader(QIODevice& in) : in_(in) {}
+
+    QString next() {
+        if (in_.atEnd()) return QString();
+        QByteArray line;
+        // A line longer than any value could be is cut at the limit and the
+        // rest of it skipped, so a huge file without line ends cannot
+        // exhaust memory.
+        constexpr qint64 limit = 16 * 1024 * 1024;
+        bool ended = false;
+        while (!in_.atEnd()) {
+            const QByteArray chunk = in_.readLine(64 * 1024);
+            if (chunk.isEmpty()) break; // read error: treat as the end
+            ended = chunk.endsWith('\n');
+            if (line.size() < limit) line += chunk.left(limit - line.size());
+            if (ended) break;
+        }
+        if (line.endsWith('\n')) line.chop(1);
+        if (line.endsWith('\r')) line.chop(1); // files that went through a CRLF system
+        return QString::fromUtf8(line);
+    }
+    bool atEnd() const { return in_.atEnd(); }
+
+  private:
+    QIODevice& in_;
+};
+
+qint64 numberLine(LineReader& r) {
+    return num::intVal(r.next());
+}
+
+// 0 and 1 set the flag; any other value leaves it.
+void flagLine(LineReader& r, bool& target) {
+    const qint64 n = numberLine(r);
+    if (n == 0)
+        target = false;
+    else if (n == 1)
+        target = true;
+}
+
+bool exactOneLine(LineReader& r) {
+    return num::val(r.next()) == 1.0;
+}
+
+int component(LineReader& r) {
+    return int(std::clamp<qint64>(numberLine(r), 0, 255));
+}
+
+// Lines 2..216, shared by both readers.
+void readBody(LineReader& r, const SelectRow& select) {
+    using namespace variables;
+    for (size_t i = 1; i <= 26; ++i) {
+        smallblind[i] = numberLine(r);
+        bigblind[i] = numberLine(r);
+        currentante[i] = numberLine(r);
+    }
+    nnumberpayouts = numberLine(r);
+    for (size_t p = 1; p <= 30; ++p)
+        npayout[p] = r.next();
+    for (size_t p = 1; p <= 30; ++p)
+        npercents[p] = r.next();
+    nplayers = numberLine(r);
+    ntotalchips = numberLine(r);
+    ntotalprize = numberLine(r);
+    flagLine(r, playaudio);
+    scrolltext = r.next();
+    for (size_t j = 1; j <= 5; ++j) {
+        const int red = component(r);
+        const int green = component(r);
+        const int blue = component(r);
+        thetextcolor[j] = QColor(red, green, blue);
+    }
+    mins = numberLine(r);
+    const int row = minutes::rowFor(mins);
+    if (row >= 0 && select) select(row);
+    bmins = numberLine(r);
+    flagLine(r, enablebreaks);
+    breaksafterevery = numberLine(r);
+    for (size_t k = 1; k <= 25; ++k)
+        breaktext[k] = r.next();
+    welcometext = r.next();
+    rebuyamount = numberLine(r);
+    rebuychips = numberLine(r);
+    addonamount = numberLine(r);
+    addonchips = numberLine(r);
+    saveallsettings = numberLine(r);
+    bkc = numberLine(r);
+    picabs = r.next();
+    audiosetting = numberLine(r);
+    sndabs = r.next();
+    nbuyin = numberLine(r);
+    nccp = numberLine(r);
+    for (size_t n = 1; n <= 5; ++n)
+        textsize[n] = numberLine(r);
+    flagLine(r, playaudio2);
+    audiosetting2 = numberLine(r);
+    sndabs2 = r.next();
+    for (size_t n = 1; n <= 5; ++n)
+        textv[n] = numberLine(r);
+    gcurrency = r.next();
+    noerror = numberLine(r);
+}
+
+void reloadOne(qint64& setting, const QString& pathText, platform::SoundRef& tune) {
+    if (setting != 2) return;
+    if (resolveSound(pathText) != SoundFile::Present) {
+        setting = 0;
+        return;
+    }
+    tune = platform::current().loadSound(QFileInfo(pathText).absoluteFilePath());
+}
+
+} // namespace
+
+QStringList compose() {
+    using namespace variables;
+    QStringList l;
+    l.reserve(lineCount);
+    l << oneLine(versiontext);
+    for (size_t i = 1; i <= 26; ++i)
+        l << number(smallblind[i]) << number(bigblind[i]) << number(currentante[i]);
+    l << number(nnumberpayouts);
+    for (size_t p = 1; p <= 30; ++p)
+        l << oneLine(npayout[p]);
+    for (size_t p = 1; p <= 30; ++p)
+        l << oneLine(npercents[p]);
+    l << number(nplayers) << number(ntotalchips) << number(ntotalprize);
+    l << flag(playaudio) << oneLine(scrolltext);
+    for (size_t j = 1; j <= 5; ++j) {
+        const QColor& c = thetextcolor[j];
+        l << number(c.red()) << number(c.green()) << number(c.blue());
+    }
+    l << number(mins);
+    l << number(bmins) << flag(enablebreaks) << number(breaksafterevery);
+    for (size_t k = 1; k <= 25; ++k)
+        l << oneLine(breaktext[k]);
+    l << oneLine(welcometext) << number(rebuyamount) << number(rebuychips) << number(addonamount)
+      << number(addonchips) << number(saveallsettings) << number(bkc) << oneLine(picabs)
+      << number(audiosetting) << oneLine(sndabs) << number(nbuyin) << number(nccp);
+    for (size_t n = 1; n <= 5; ++n)
+        l << number(textsize[n]);
+    l << flag(playaudio2) << number(audiosetting2) << oneLine(sndabs2);
+    for (size_t n = 1; n <= 5; ++n)
+        l << number(textv[n]);
+    l << oneLine(gcurrency) << number(noerror) << number(BackgroundAnimation);
+    l << flag(ShowBlindNumber) << flag(HideTimeRemaining);
+    return l;
+}
+
+void write(const QString& path) {
+    QByteArray data;
+    for (const QString& line : compose()) {
+        data += line.toUtf8();
+        data += '\n';
+    }
+    const QString shown = QDir::toNativeSeparators(path);
+    auto fail = [&](const QString& reason) {
+        return WriteError(
+            QStringLiteral("The settings could not be saved to \"%1\": %2").arg(shown, reason));
+    };
+    QSaveFile f(path);
+    // Unbuffered, so that a write cut short (a full disk) is seen here rather
+    // than lost in a buffer that commit() would flush without complaint.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) throw fail(f.errorString());
+    if (f.write(data) != data.size()) {
+        const QString reason = f.error() != QFileDevice::NoError
+                                   ? f.errorString()
+                                   : QStringLiteral("the disk did not take the whole file.");
+        f.cancelWriting();
+        throw fail(reason);
+    }
+    if (!f.commit()) throw fail(f.errorString());
+}
+
+bool openForReading(QFile& f) {
+    const QFileInfo info(f.fileName());
+    if (!info.isFile()) return false;
+    return f.open(QIODevice::ReadOnly);
+}
+
+bool readChecking(QIODevice& in, const SelectRow& select) {
+    LineReader r(in);
+    const QString header = r.next();
+    if (!header.contains(headerMark)) return false;
+    variables::versiontext = header;
+    readBody(r, select);
+    if (!r.atEnd()) variables::BackgroundAnimation = numberLine(r);
+    variables::ShowBlindNumber = exactOneLine(r);
+    variables::HideTimeRemaining = exactOneLine(r);
+    return true;
+}
+
+void readDesktop(QIODevice& in, const SelectRow& select) {
+    LineReader r(in);
+    variables::versiontext = r.next();
+    readBody(r, select);
+}
+
+SoundFile resolveSound(const QString& pathText) {
+    if (pathText.isEmpty()) return SoundFile::NoItem;
+    const QFileInfo info(pathText);
+    if (info.isRelative()) return SoundFile::NoItem;
+    if (!info.dir().exists()) return SoundFile::NoItem;
+    return info.exists() ? SoundFile::Present : SoundFile::Missing;
+}
+
+void reloadCustomSounds() {
+    reloadOne(variables::audiosetting, variables::sndabs, variables::tune);
+    reloadOne(variables::audiosetting2, variables::sndabs2, variables::tune2);
+}
+
+} // namespace settingsfile

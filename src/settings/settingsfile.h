@@ -1,0 +1,66 @@
+#pragma once
+// The settings file: 219 lines, one value per line, known by line number
+// alone. The auto-save file and the ".kvr" documents share it. The setup
+// window's SaveSettings/ReadSettings/doubleclick are thin wrappers around
+// this, since the level length travels through that window's pop-up.
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <stdexcept>
+
+class QFile;
+class QIODevice;
+
+namespace settingsfile {
+
+inline constexpr int lineCount = 219;
+inline const QString headerMark = QStringLiteral("Kestrova Data File");
+
+// A settings file could not be written. The previous file, if any, is left
+// as it was.
+class WriteError : public std::runtime_error {
+  public:
+    explicit WriteError(const QString& message);
+    QString message() const { return QString::fromUtf8(what()); }
+};
+
+// The 219 lines for the settings as they stand in `variables`, without line
+// ends. A line break inside a text becomes a space, so no value can push the
+// later ones out of place.
+QStringList compose();
+
+// Writes compose() to path through a temporary file that replaces the old
+// file only once it is complete. Throws WriteError.
+void write(const QString& path);
+
+// Selects a row of the level-length pop-up of the window doing the reading;
+// the pop-up's change handler then sets the level length from the row.
+using SelectRow = std::function<void(int row)>;
+
+// Opens a settings file for reading. Only ordinary files: a device or a pipe
+// behind a chosen name could never end.
+bool openForReading(QFile& f);
+
+// The checking reader: header test, then lines 2..219 (217 only when the
+// file has it). Returns false when the header test refused the file, which
+// then changed nothing.
+bool readChecking(QIODevice& in, const SelectRow& select);
+
+// The desktop reader: line 1 without a test, then lines 2..216. Lines
+// 217..219 are left alone.
+void readDesktop(QIODevice& in, const SelectRow& select);
+
+// How a stored custom sound path text turns back into a file.
+enum class SoundFile {
+    NoItem,  // the text names no place a file could be (empty, relative, no such folder)
+    Missing, // a place, but no file there
+    Present,
+};
+SoundFile resolveSound(const QString& pathText);
+
+// After a document from the desktop: reload each custom sound whose choice
+// is 2; a path that gives no file, or a missing file, falls back to the
+// built-in sound without a message.
+void reloadCustomSounds();
+
+} // namespace settingsfile

@@ -1,0 +1,492 @@
+#include "app/MenuBar1.h"
+#include "platform/codeset.h"
+#include "platform/fakeplatform.h"
+#include "platform/placement.h"
+#include "settings/prefs.h"
+#include "settings/settingsfile.h"
+#include "setup/BevelButton.h"
+#include "setup/Window1.h"
+#include "state/defaults.h"
+#include "state/variables.h"
+#include "testenv.h"
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+QStringList defaultLines() {
+    variables::resetToStartValues();
+    defaults::setBuiltin(nullptr);
+    return settingsfile::compose();
+}
+
+QString writeFile(const QString& path, const QStringList& lines) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) qFatal("cannot write fixture");
+    f.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+    return path;
+}
+
+QStringList readLines(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QStringList l = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+    if (!l.isEmpty() && l.last().isEmpty()) l.removeLast();
+    return l;
+}
+
+void removeDataFolder() {
+    QDir(defaults::dataFolder()).removeRecursively();
+}
+
+// Stands in for the clock in the quit flow: it refuses the application's
+// quit while it is open, as the clock does.
+class RefusingWindow : public platform::SingleWindow<RefusingWindow, QWidget> {
+  protected:
+    bool CancelClose(bool appQuitting) override { return appQuitting; }
+};
+
+} // namespace
+
+class TestSetup : public QObject {
+    Q_OBJECT
+  private slots:
+    void init();
+    void cleanup();
+    void layout_data();
+    void layout();
+    void windowOpensCentredWithItsBar();
+    void levelLengthRows_data();
+    void levelLengthRows();
+    void line161AndThePopup();
+    void readSettingsRefusesForeignFile();
+    void doubleclickOnUnopenableFile();
+    void statusLine_data();
+    void statusLine();
+    void openReloadsCustomSounds_data();
+    void openReloadsCustomSounds();
+    void startTournamentSavesFirst();
+    void startTournamentWithoutAutoSave();
+    void startTournamentWhenSaveFails();
+    void openAndSaveSettingsCommands();
+    void tournamentEndRestoresStartSettings();
+    void menuCommandsAndActivation();
+    void quitIsRefusedWhileClockIsOpen();
+    void closingSetupWindowQuits(); // last: it asks the application to quit
+};
+
+void TestSetup::init() {
+    variables::resetToStartValues();
+    removeDataFolder();
+}
+
+void TestSetup::cleanup() {
+    delete prefs::current();
+    delete RefusingWindow::current();
+    delete Window1::current();
+}
+
+void TestSetup::layout_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+    auto row = [](const char* n, int l, int t, int w, int h, const char* text = "") {
+        QTest::newRow(n) << QString::fromLatin1(n) << QRect(l, t, w, h) << QString::fromUtf8(text);
+    };
+    row("Canvas1", 0, 0, 368, 152);
+    row("StaticText1", 20, 157, 328, 15, "Tournament Setup Options");
+    row("Separator1", 20, 176, 330, 4);
+    row("StaticText4", 20, 184, 45, 20, "Step 1");
+    row("StaticText2", 94, 184, 95, 20, "Blind Increase:");
+    row("popupMenu1", 201, 183, 144, 19);
+    row("Separator2", 20, 208, 330, 4);
+    row("StaticText5", 20, 225, 45, 20, "Step 2");
+    row("PushButton1", 92, 219, 256, 32, "Blinds and Ante Schedule...");
+    row("Separator3", 20, 257, 330, 4);
+    row("StaticText6", 20, 275, 45, 20, "Step 3");
+    row("PushButton2", 92, 269, 256, 32, "Players and Payout Setup...");
+    row("Separator4", 20, 307, 330, 4);
+    row("StaticText7", 20, 326, 45, 20, "Step 4");
+    row("PushButton3", 92, 320, 256, 32, "Audio Alert Setup Options...");
+    row("Separator5", 20, 359, 330, 4);
+    row("StaticText8", 20, 377, 45, 20, "Step 5");
+    row("PushButton4", 92, 371, 256, 32, "Tournament Breaks Setup...");
+    row("Separator6", 20, 409, 330, 4);
+    row("StaticText9", 20, 427, 45, 20, "Step 6");
+    row("PushButton5", 92, 421, 256, 32, "Appearance/Display Setup...");
+    row("Separator7", 20, 460, 330, 4);
+    row("StaticText11", 20, 480, 45, 20, "Step 7");
+    row("PushButton6", 92, 474, 256, 32, "Players/Table Worksheet (Optional)");
+    row("Separator8", 20, 514, 330, 4);
+    row("start", 92, 530, 256, 32, "Start Tournament");
+    row("StaticText10", 20, 574, 328, 20, "Label:");
+}
+
+void TestSetup::layout() {
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    Window1 w; // laid out, not opened
+    auto* c = w.findChild<QWidget*>(name);
+    QVERIFY(c);
+    QCOMPARE(c->geometry(), geometry);
+    if (auto* l = qobject_cast<QLabel*>(c); l && !text.isEmpty()) {
+        QCOMPARE(l->text(), text);
+        if (name.startsWith(QLatin1String("StaticText")) && name != QLatin1String("StaticText2")) {
+            QVERIFY(l->font().bold());
+            QCOMPARE(l->font().pixelSize(), 12);
+            QCOMPARE(l->palette().color(QPalette::WindowText), QColor(0, 45, 119));
+        }
+    }
+    if (auto* b = qobject_cast<BevelButton*>(c)) {
+        QCOMPARE(b->text(), text);
+        QCOMPARE(b->focusPolicy(), Qt::NoFocus);
+        QVERIFY(!b->isCheckable());
+    }
+    if (name == QLatin1String("Canvas1")) QVERIFY(!qobject_cast<QLabel*>(c)->pixmap().isNull());
+}
+
+void TestSetup::windowOpensCentredWithItsBar() {
+    platform::FakeGuard fake;
+    fake->screen = QSize(1024, 600);
+    Window1* w = Window1::reach();
+    QCOMPARE(w->windowTitle(), QStringLiteral("Kestrova Setup"));
+    QCOMPARE(w->centralWidget()->size(), QSize(368, 612));
+    QCOMPARE(w->minimumSize(), w->maximumSize()); // not resizable
+    QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(w->windowFlags() & Qt::WindowMinimizeButtonHint);
+    // The whole window, bar included, sits in the middle; on a low screen its
+    // top goes above the edge, as computed.
+    QCOMPARE(w->pos(), platform::centred(QSize(1024, 600), w->size()));
+    QVERIFY(w->pos().y() < 0);
+    QCOMPARE(w->PushButton6->captionOffset(), 0);
+    QCOMPARE(w->PushButton6->iconOffset(), 7);
+    QCOMPARE(w->popupMenu1->currentText(), QStringLiteral("15 Mins"));
+    QMenuBar* bar = w->menuBar();
+    QVERIFY(bar && bar->isVisibleTo(w));
+    QStringList menus;
+    for (QAction* a : bar->actions())
+        menus << a->text();
+    QCOMPARE(menus, (QStringList{"&File", "Edit", "Help"}));
+    QCOMPARE(w->FileQuit(), MenuBar1::shared()->item("FileQuit"));
+    QCOMPARE(Window1::reach(), w); // the open window, not opened again
+
+    w->grab().save(testenv::outputDir() + QStringLiteral("/setup-window.png"));
+}
+
+void TestSetup::levelLengthRows_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<qint64>("minutes");
+    QTest::addColumn<QString>("text");
+    const int m[] = {3, 5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 60, 90};
+    for (int r = 0; r < 13; ++r)
+        QTest::newRow(qPrintable(QString::number(m[r])))
+            << r << qint64(m[r]) << QStringLiteral("%1 Mins").arg(m[r]);
+}
+
+void TestSetup::levelLengthRows() {
+    QFETCH(int, row);
+    QFETCH(qint64, minutes);
+    QFETCH(QString, text);
+    Window1 w;
+    QCOMPARE(w.popupMenu1->count(), 13);
+    QCOMPARE(w.popupMenu1->itemText(row), text);
+    variables::mins = 0;
+    w.popupMenu1->setCurrentIndex(row == 3 ? 4 : 3);
+    w.popupMenu1->setCurrentIndex(row); // as the user picks it
+    QCOMPARE(variables::mins, minutes);
+    variables::mins = 7;
+    ctl::setIndex(w.popupMenu1, row); // the same row again, from code
+    QCOMPARE(variables::mins, minutes);
+}
+
+void TestSetup::line161AndThePopup() {
+    Window1 w;
+    QStringList lines = defaultLines();
+    const QString path = testenv::home() + QStringLiteral("/line161.kvr");
+    writeFile(path, lines);
+    ctl::setIndex(w.popupMenu1, 0);
+    w.ReadSettings(path);
+    QCOMPARE(w.popupMenu1->currentText(), QStringLiteral("15 Mins"));
+    QCOMPARE(variables::mins, qint64(15));
+
+    lines[160] = QStringLiteral("7");
+    writeFile(path, lines);
+    ctl::setIndex(w.popupMenu1, 12);
+    w.ReadSettings(path);
+    QCOMPARE(w.popupMenu1->currentIndex(), 12);
+    QCOMPARE(variables::mins, qint64(7));
+    // The next save takes the pop-up's minutes.
+    const QString out = testenv::home() + QStringLiteral("/after161.kvr");
+    w.SaveSettings(out);
+    QCOMPARE(variables::mins, qint64(90));
+    QCOMPARE(readLines(out).at(160), QStringLiteral("90"));
+    QCOMPARE(readLines(out).size(), 219);
+}
+
+void TestSetup::readSettingsRefusesForeignFile() {
+    platform::FakeGuard fake;
+    Window1 w;
+    QStringList lines = defaultLines();
+    lines[0] = QStringLiteral("Some Other Program");
+    lines[1] = QStringLiteral("5");
+    const QString path = writeFile(testenv::home() + QStringLiteral("/foreign.kvr"), lines);
+    defaultLines();
+    w.ReadSettings(path);
+    QCOMPARE(fake->messageTexts(), QStringList{QStringLiteral("Invalid Settings File. ")});
+    QCOMPARE(fake->messages[0].icon, platform::Icon::Stop);
+    QCOMPARE(variables::smallblind[1], qint64(25));
+    QCOMPARE(variables::versiontext, QStringLiteral("1.0 - Kestrova Data File"));
+    // A file that cannot be opened at all is passed over in silence.
+    w.ReadSettings(testenv::home() + QStringLiteral("/missing.kvr"));
+    w.ReadSettings(testenv::home()); // a folder
+    QCOMPARE(fake->messages.size(), 1);
+}
+
+void TestSetup::doubleclickOnUnopenableFile() {
+    platform::FakeGuard fake;
+    Window1 w;
+    defaultLines();
+    const QStringList before = settingsfile::compose();
+    w.doubleclick(testenv::home() + QStringLiteral("/missing.kvr"));
+    QCOMPARE(fake->messageTexts(), QStringList{QStringLiteral("Error opening file.")});
+    QCOMPARE(fake->messages[0].action, QStringLiteral("OK"));
+    QCOMPARE(settingsfile::compose(), before);
+}
+
+void TestSetup::statusLine_data() {
+    QTest::addColumn<qint64>("flag");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("on") << qint64(1) << "Auto-Save All Settings Upon Start: On";
+    QTest::newRow("off") << qint64(0) << "Auto-Save All Settings Upon Start: Off";
+    QTest::newRow("any other value") << qint64(2) << "Auto-Save All Settings Upon Start: Off";
+}
+
+void TestSetup::statusLine() {
+    QFETCH(qint64, flag);
+    QFETCH(QString, text);
+    QStringList lines = defaultLines();
+    lines[194] = QString::number(flag);
+    writeFile(defaults::autoSaveFile(), lines);
+    Window1* w = Window1::reach();
+    QCOMPARE(variables::saveallsettings, flag);
+    QCOMPARE(w->StaticText10->text(), text);
+    // Reading settings later leaves the line as it is.
+    lines[194] = flag == 1 ? QStringLiteral("0") : QStringLiteral("1");
+    const QString doc = writeFile(testenv::home() + QStringLiteral("/flip.kvr"), lines);
+    w->ReadSettings(doc);
+    w->doubleclick(doc);
+    w->setupdefaults();
+    QCOMPARE(w->StaticText10->text(), text);
+}
+
+void TestSetup::openReloadsCustomSounds_data() {
+    QTest::addColumn<qint64>("level");
+    QTest::addColumn<QString>("levelPath"); // %wav: an existing sound; %dir: the sounds folder
+    QTest::addColumn<qint64>("brk");
+    QTest::addColumn<QString>("breakPath");
+    QTest::addColumn<qint64>("levelAfter");
+    QTest::addColumn<qint64>("breakAfter");
+    QTest::addColumn<bool>("message");
+    QTest::addColumn<int>("loads");
+    QTest::newRow("both present") << qint64(2) << "%wav" << qint64(2) << "%wav" << qint64(2)
+                                  << qint64(2) << false << 2;
+    QTest::newRow("level file deleted, break present")
+        << qint64(2) << "%dir/deleted.wav" << qint64(2) << "%wav" << qint64(0) << qint64(2) << false
+        << 1;
+    QTest::newRow("level path leads nowhere") << qint64(2) << "no/folder/level.wav" << qint64(2)
+                                              << "%wav" << qint64(0) << qint64(0) << true << 0;
+    QTest::newRow("break path leads nowhere")
+        << qint64(2) << "%wav" << qint64(2) << "" << qint64(0) << qint64(0) << true << 1;
+    QTest::newRow("none and built-in touch nothing")
+        << qint64(1) << "%wav" << qint64(0) << "%wav" << qint64(1) << qint64(0) << false << 0;
+}
+
+void TestSetup::openReloadsCustomSounds() {
+    QFETCH(qint64, level);
+    QFETCH(QString, levelPath);
+    QFETCH(qint64, brk);
+    QFETCH(QString, breakPath);
+    QFETCH(qint64, levelAfter);
+    QFETCH(qint64, breakAfter);
+    QFETCH(bool, message);
+    QFETCH(int, loads);
+    platform::FakeGuard fake;
+    const QString dir = testenv::freshDir(QStringLiteral("alerts"));
+    QVERIFY(QFile::copy(QStringLiteral(":/res/gong.wav"), dir + QStringLiteral("/alert.wav")));
+    for (QString* p : {&levelPath, &breakPath}) {
+        p->replace(QStringLiteral("%wav"), dir + QStringLiteral("/alert.wav"));
+        p->replace(QStringLiteral("%dir"), dir);
+    }
+    QStringList lines = defaultLines();
+    lines[197] = QString::number(level);
+    lines[198] = levelPath;
+    lines[207] = QString::number(brk);
+    lines[208] = breakPath;
+    writeFile(defaults::autoSaveFile(), lines);
+    variables::resetToStartValues();
+
+    Window1::reach();
+    QCOMPARE(variables::audiosetting, levelAfter);
+    QCOMPARE(variables::audiosetting2, breakAfter);
+    QCOMPARE(fake->loaded.size(), loads);
+    if (message) {
+        QCOMPARE(fake->messageTexts(),
+                 QStringList{QStringLiteral("Your custom audio file could not be found")});
+        QCOMPARE(fake->messages[0].icon, platform::Icon::Stop);
+    } else {
+        QVERIFY(fake->messages.isEmpty());
+    }
+    if (levelAfter == 2) QVERIFY(variables::tune);
+    if (breakAfter == 2) QVERIFY(variables::tune2);
+}
+
+void TestSetup::startTournamentSavesFirst() {
+    platform::FakeGuard fake;
+    Window1* w = Window1::reach();
+    variables::nplayers = 42;
+    variables::ntotalprize = 420;
+    variables::ntotalchips = 84000;
+    ctl::setIndex(w->popupMenu1, 6);
+    removeDataFolder(); // gone since the window opened: created again
+    w->start_Action();
+    QVERIFY(variables::gameon);
+    QVERIFY(!w->isVisible());
+    QVERIFY(Window1::isOpen()); // hidden, not closed
+    QCOMPARE(variables::startingplayers, qint64(42));
+    QCOMPARE(variables::startingprizepool, qint64(420));
+    QCOMPARE(variables::startingchips, qint64(84000));
+    const QStringList saved = readLines(defaults::autoSaveFile());
+    QCOMPARE(saved.size(), 219);
+    QCOMPARE(saved.at(140), QStringLiteral("42"));
+    QCOMPARE(saved.at(160), QStringLiteral("30"));
+    QVERIFY(fake->messages.isEmpty());
+}
+
+void TestSetup::startTournamentWithoutAutoSave() {
+    Window1* w = Window1::reach();
+    QFile::remove(defaults::autoSaveFile());
+    variables::saveallsettings = 0;
+    w->start_Action();
+    QVERIFY(variables::gameon);
+    QVERIFY(!QFile::exists(defaults::autoSaveFile()));
+}
+
+void TestSetup::startTournamentWhenSaveFails() {
+    platform::FakeGuard fake;
+    Window1* w = Window1::reach();
+    // Something that is not a folder stands where the data folder belongs.
+    removeDataFolder();
+    QFile blocker(defaults::dataFolder());
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    w->start_Action();
+    QVERIFY(!variables::gameon);
+    QVERIFY(w->isVisible());
+    QCOMPARE(fake->messages.size(), 1);
+    QCOMPARE(fake->messages[0].icon, platform::Icon::Stop);
+    QVERIFY(fake->messages[0].text.contains(QStringLiteral("could not be saved")));
+    QCOMPARE(variables::startingplayers, qint64(0));
+    QFile::remove(defaults::dataFolder());
+}
+
+void TestSetup::openAndSaveSettingsCommands() {
+    platform::FakeGuard fake;
+    Window1* w = Window1::reach();
+    MenuBar1* bar = MenuBar1::shared();
+    const QString doc = testenv::home() + QStringLiteral("/friday.kvr");
+    QFile::remove(doc);
+
+    // Cancelled dialogs change nothing.
+    const QStringList before = settingsfile::compose();
+    QVERIFY(!bar->dispatch("FileSaveAllSettings", w));
+    QVERIFY(!bar->dispatch("FileLoadAllSettings", w));
+    QCOMPARE(settingsfile::compose(), before);
+    QVERIFY(!QFile::exists(doc));
+    QCOMPARE(fake->saveRequests.size(), 1);
+    QCOMPARE(fake->saveRequests[0].first, QStringLiteral("saved"));
+    QCOMPARE(fake->saveRequests[0].second.text(), QStringLiteral("Kestrova (*.kvr)"));
+    QCOMPARE(fake->openFilters[0].text(), QStringLiteral("Kestrova (*.kvr)"));
+
+    variables::welcometext = QStringLiteral("Friday Night");
+    variables::smallblind[26] = 123456;
+    ctl::setIndex(w->popupMenu1, 12);
+    fake->saveAnswers.enqueue(doc);
+    bar->dispatch("FileSaveAllSettings", w);
+    QCOMPARE(readLines(doc).size(), 219);
+    const QStringList saved = settingsfile::compose();
+
+    defaultLines();
+    ctl::setIndex(w->popupMenu1, 0);
+    fake->openAnswers.enqueue(doc);
+    bar->dispatch("FileLoadAllSettings", w);
+    QCOMPARE(settingsfile::compose(), saved);
+    QCOMPARE(w->popupMenu1->currentText(), QStringLiteral("90 Mins"));
+    QVERIFY(fake->messages.isEmpty());
+
+    // A save that cannot be written is reported, not passed over.
+    fake->saveAnswers.enqueue(testenv::home() + QStringLiteral("/no/folder/x.kvr"));
+    bar->dispatch("FileSaveAllSettings", w);
+    QCOMPARE(fake->messages.size(), 1);
+    QCOMPARE(fake->messages[0].icon, platform::Icon::Stop);
+}
+
+// Start, change a setting during the tournament, end: the settings of the
+// start come back from the auto-save file.
+void TestSetup::tournamentEndRestoresStartSettings() {
+    Window1* w = Window1::reach();
+    variables::welcometext = QStringLiteral("At the start");
+    ctl::setIndex(w->popupMenu1, 5);
+    w->start_Action();
+    variables::welcometext = QStringLiteral("Changed while running");
+    variables::mins = 60;
+    // What every ending does.
+    variables::gameon = false;
+    w->setupdefaults();
+    w->show();
+    QCOMPARE(variables::welcometext, QStringLiteral("At the start"));
+    QCOMPARE(variables::mins, qint64(25));
+    QCOMPARE(w->popupMenu1->currentText(), QStringLiteral("25 Mins"));
+}
+
+void TestSetup::menuCommandsAndActivation() {
+    Window1* w = Window1::reach();
+    QVERIFY(!MenuBar1::shared()->dispatch("FilePreferences", w));
+    QVERIFY(prefs::isOpen());
+    for (const char* name : {"FileLoadAllSettings", "FileSaveAllSettings", "AppleAbout",
+                             "FilePreferences", "FileQuit", "Instructions"})
+        QVERIFY(MenuBar1::shared()->hasHandler(w, QLatin1String(name)));
+    QVERIFY(!MenuBar1::shared()->hasHandler(w, QStringLiteral("EditCopy")));
+    delete prefs::current();
+
+    w->menuBar()->hide();
+    w->activateWindow();
+    QTRY_VERIFY(w->isActiveWindow());
+    QVERIFY(w->menuBar()->isVisibleTo(w));
+}
+
+void TestSetup::quitIsRefusedWhileClockIsOpen() {
+    Window1* w = Window1::reach();
+    RefusingWindow::reach();
+    w->_FileQuit_Action();
+    QVERIFY(Window1::isOpen());
+    QVERIFY(RefusingWindow::isOpen());
+    QVERIFY(w->isVisible());
+}
+
+void TestSetup::closingSetupWindowQuits() {
+    Window1* w = Window1::reach();
+    prefs::reach();
+    w->close();
+    QVERIFY(!Window1::isOpen());
+    QVERIFY(!prefs::isOpen()); // the quit closed the other windows too
+}
+
+KESTROVA_TEST_MAIN(TestSetup)
+#include "tst_setup.moc"
