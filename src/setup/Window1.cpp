@@ -7,6 +7,8 @@
 #include "platform/codeset.h"
 #include "platform/placement.h"
 #include "platform/platform.h"
+#include "schedule/breaks.h"
+#include "schedule/custominput.h"
 #include "settings/FileTypes.h"
 #include "settings/prefs.h"
 #include "settings/settingsfile.h"
@@ -255,9 +257,7 @@ void Window1::popupMenu1_Change() {
 }
 
 // The step buttons' windows come from the other parts of the program.
-void Window1::PushButton1_Action() {
-    // opens the blind and ante schedule once it exists
-}
+void Window1::PushButton1_Action() { custominput::reach()->show(); }
 
 void Window1::PushButton2_Action() {
     // opens the player and payout setup once it exists
@@ -267,9 +267,7 @@ void Window1::PushButton3_Action() {
     // opens the audio alerts window once it exists
 }
 
-void Window1::PushButton4_Action() {
-    // opens the break setup once it exists
-}
+void Window1::PushButton4_Action() { breaks::reach()->show(); }
 
 void Window1::PushButton5_Action() {
     // opens the appearance window once it exists

@@ -4,6 +4,8 @@
 #include "platform/placement.h"
 #include "settings/prefs.h"
 #include "settings/settingsfile.h"
+#include "schedule/breaks.h"
+#include "schedule/custominput.h"
 #include "setup/BevelButton.h"
 #include "setup/Window1.h"
 #include "state/defaults.h"
@@ -78,6 +80,7 @@ class TestSetup : public QObject {
     void tournamentEndRestoresStartSettings();
     void menuCommandsAndActivation();
     void quitIsRefusedWhileClockIsOpen();
+    void stepButtonsOpenTheirWindows();
     void closingSetupWindowQuits(); // last: it asks the application to quit
 };
 
@@ -486,6 +489,18 @@ void TestSetup::closingSetupWindowQuits() {
     w->close();
     QVERIFY(!Window1::isOpen());
     QVERIFY(!prefs::isOpen()); // the quit closed the other windows too
+}
+
+void TestSetup::stepButtonsOpenTheirWindows() {
+    Window1* w = Window1::reach();
+    w->findChild<QAbstractButton*>(QStringLiteral("PushButton1"))->click();
+    QVERIFY(custominput::isOpen());
+    QVERIFY(custominput::current()->isVisible());
+    w->findChild<QAbstractButton*>(QStringLiteral("PushButton4"))->click();
+    QVERIFY(breaks::isOpen());
+    custominput::current()->close();
+    breaks::current()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 KESTROVA_TEST_MAIN(TestSetup)
