@@ -176,22 +176,3 @@ void breaks::PushButton1_Action() {
     close();
 }
 
-void breaks::setVisible(bool visible) {
-    QDialog::setVisible(visible);
-    if (visible) {
-        raise();
-        activateWindow();
-    }
-}
-
-void breaks::keyPressEvent(QKeyEvent* e) {
-    switch (e->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
-        e->accept();
-        return;
-    default:
-        QDialog::keyPressEvent(e);
-    }
-}

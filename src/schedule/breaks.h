@@ -2,6 +2,7 @@
 // The break setup window: breaks on or off, levels between breaks, the break
 // length and the message of each of the 25 breaks. Every change is stored as
 // it is made; a message when another break is chosen or on "OK".
+#include "platform/settingdialog.h"
 #include "platform/singlewindow.h"
 #include <QDialog>
 
@@ -16,7 +17,7 @@ namespace platform {
 class LittleArrows;
 }
 
-class breaks : public platform::SingleWindow<breaks, QDialog> {
+class breaks : public platform::SingleWindow<breaks, platform::SettingDialog> {
     Q_OBJECT
 public:
     static constexpr int kWidth = 285;
@@ -54,13 +55,8 @@ public:
     void LittleArrows2_Up();
     void LittleArrows2_Down();
 
-    // Showing an open window brings it to the front, above a full-screen clock.
-    void setVisible(bool visible) override;
-
 protected:
     void Event_Open() override;
-    // Return and Escape press no button here.
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void Layout();

@@ -433,22 +433,3 @@ void custominput::Timer1_Action() {
     if (QLayout* l = layout()) l->setMenuBar(l->menuBar());
 }
 
-void custominput::setVisible(bool visible) {
-    QDialog::setVisible(visible);
-    if (visible) {
-        raise();
-        activateWindow();
-    }
-}
-
-void custominput::keyPressEvent(QKeyEvent* e) {
-    switch (e->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
-        e->accept();
-        return;
-    default:
-        QDialog::keyPressEvent(e);
-    }
-}

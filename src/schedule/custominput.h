@@ -1,6 +1,7 @@
 #pragma once
 // The blind and ante schedule editor: 26 levels of small blind, big blind and
 // ante, filled by hand, from a preset or by doubling, stored by "OK" only.
+#include "platform/settingdialog.h"
 #include "platform/singlewindow.h"
 #include "schedule/schedulecalc.h"
 #include <QDialog>
@@ -34,7 +35,7 @@ public:
 
 } // namespace schedule
 
-class custominput : public platform::SingleWindow<custominput, QDialog> {
+class custominput : public platform::SingleWindow<custominput, platform::SettingDialog> {
     Q_OBJECT
 public:
     using LevelField = schedule::Member<QLineEdit>;
@@ -79,13 +80,8 @@ public:
     void PushButton3_Action();
     void Timer1_Action();
 
-    // Showing an open window brings it to the front, above a full-screen clock.
-    void setVisible(bool visible) override;
-
 protected:
     void Event_Open() override;
-    // Return and Escape press no button here.
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     using FieldSet = std::array<LevelField*, 27>;
