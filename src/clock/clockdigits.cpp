@@ -1,7 +1,7 @@
 #include "clock/clockdigits.h"
 #include "app/numbers.h"
 #include "state/variables.h"
-#include <cmath>
+#include <cstdlib>
 
 namespace clockdigits {
 
@@ -92,11 +92,11 @@ int intervalFor(qint64 length) {
 }
 
 int nearestInterval(qint64 length) {
+    if (length <= minutechoices.front()) return minutechoices.front();
+    if (length >= minutechoices.back()) return minutechoices.back();
     int best = minutechoices.front();
-    for (int v : minutechoices) {
-        // Distances in doubles: a damaged length may be near the type's limits.
-        if (std::abs(double(v) - double(length)) < std::abs(double(best) - double(length))) best = v;
-    }
+    for (int v : minutechoices)
+        if (std::abs(v - length) < std::abs(best - length)) best = v;
     return best;
 }
 
