@@ -45,6 +45,8 @@ qreal measure(const QString& text, int pixelSize) {
 
 void Renderer::clear() {
     sprites_.clear();
+    drawn_.clear();
+    drawnBits_ = nullptr;
     prepared_ = QImage();
     preparedKey_ = 0;
 }
@@ -86,45 +88,106 @@ const Renderer::Sprite& Renderer::sprite(const QString& text, int px, const QCol
     return sprites_.insert(key, std::move(s)).value();
 }
 
-bool Renderer::render(QImage& target, const Scene& scene) {
+bool Renderer::render(QImage& target, const Scene& scene, QRegion* changed) {
     const QSize size = scene.size.expandedTo(QSize(1, 1));
+    const QRect all(QPoint(0, 0), size);
     if (target.size() != size || target.format() != QImage::Format_ARGB32_Premultiplied)
         target = QImage(size, QImage::Format_ARGB32_Premultiplied);
     if (scene.background.isNull()) {
         target.fill(Qt::black);
+        drawnBits_ = nullptr;
+        if (changed) *changed = QRegion(all);
         return false;
     }
 
+    const qint64 oldKey = preparedKey_;
+    const QSize oldSize = prepared_.size();
     const QImage& bg = prepared(scene.background, size);
-    if (bg.bytesPerLine() == target.bytesPerLine() && bg.format() == target.format())
-        std::memcpy(target.bits(), bg.constBits(), size_t(bg.sizeInBytes()));
-    else
-        target = bg.copy();
+    uchar* bits = target.bits();
+    const bool sameBase = bits == drawnBits_ && oldKey == preparedKey_ && oldSize == size &&
+                          bg.bytesPerLine() == target.bytesPerLine();
 
-    QPainter p(&target);
-    if (scene.icon && !scene.icon->isNull()) p.drawImage(0, 0, *scene.icon);
-
+    // What this call draws over the background, in drawing order.
+    struct Item {
+        Overlay overlay;
+        QImage sprite; // shared with the kept one: the hash may drop or move it
+    };
+    std::vector<Item> items;
+    if (scene.icon && !scene.icon->isNull())
+        items.push_back({{QRect(QPoint(0, 0), scene.icon->size()), QStringLiteral("icon")}, QImage()});
+    QRect bubbleRect;
     if (scene.bubble) {
         const Bubble& b = *scene.bubble;
-        p.save();
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setOpacity(double(100 - std::clamp<qint64>(b.transparency, 0, 100)) / 100.0);
-        p.setPen(Qt::NoPen);
-        p.setBrush(b.colour);
-        p.drawEllipse(QRect(toInt(b.x), toInt(b.y), toInt(b.size), toInt(b.size)));
-        p.restore();
+        bubbleRect = QRect(toInt(b.x), toInt(b.y), toInt(b.size), toInt(b.size));
+        items.push_back({{bubbleRect.adjusted(-2, -2, 2, 2),
+                          QStringLiteral("bubble %1 %2").arg(b.transparency).arg(b.colour.rgba())},
+                         QImage()});
     }
-
     for (const Line& line : scene.lines) {
         if (line.size < 1) continue; // no size to draw at
         const int px = int(std::min<qint64>(line.size, kMaxSize));
         const QString text = oneLine(line.text);
         if (text.isEmpty()) continue;
-        const Sprite& s = sprite(text, px, line.colour);
-        const int x = centredX(size.width(), s.advance);
-        const int y = toInt(line.baseline);
-        p.drawImage(QPoint(x + s.offset.x(), y + s.offset.y()), s.image);
+        const Sprite s = sprite(text, px, line.colour);
+        const QPoint at(centredX(size.width(), s.advance) + s.offset.x(), toInt(line.baseline) + s.offset.y());
+        items.push_back({{QRect(at, s.image.size()),
+                          QString::number(px) + QLatin1Char('/') + QString::number(line.colour.rgba()) +
+                              QLatin1Char('/') + text},
+                         s.image});
     }
+
+    // Where the picture must change: everywhere, or only where an overlay
+    // came, went or differs from the previous call's at the same place.
+    QRegion damage;
+    if (!sameBase) {
+        damage = QRegion(all);
+    } else {
+        for (size_t i = 0; i < std::max(items.size(), drawn_.size()); ++i) {
+            const bool inNew = i < items.size(), inOld = i < drawn_.size();
+            if (inNew && inOld && items[i].overlay == drawn_[i]) continue;
+            if (inNew) damage += items[i].overlay.rect;
+            if (inOld) damage += drawn_[i].rect;
+        }
+        damage &= all;
+    }
+
+    if (damage == QRegion(all)) {
+        std::memcpy(bits, bg.constBits(), size_t(bg.sizeInBytes()));
+    } else {
+        for (const QRect& r : damage) {
+            const qsizetype bpl = target.bytesPerLine();
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                std::memcpy(bits + y * bpl + r.left() * 4, bg.constBits() + y * bpl + r.left() * 4,
+                            size_t(r.width()) * 4);
+        }
+    }
+
+    if (!damage.isEmpty()) {
+        QPainter p(&target);
+        p.setClipRegion(damage);
+        for (const Item& item : items) {
+            if (!damage.intersects(item.overlay.rect)) continue;
+            if (!item.sprite.isNull()) {
+                p.drawImage(item.overlay.rect.topLeft(), item.sprite);
+            } else if (item.overlay.key == QLatin1String("icon")) {
+                p.drawImage(0, 0, *scene.icon);
+            } else {
+                const Bubble& b = *scene.bubble;
+                p.save();
+                p.setRenderHint(QPainter::Antialiasing);
+                p.setOpacity(double(100 - std::clamp<qint64>(b.transparency, 0, 100)) / 100.0);
+                p.setPen(Qt::NoPen);
+                p.setBrush(b.colour);
+                p.drawEllipse(bubbleRect);
+                p.restore();
+            }
+        }
+    }
+
+    drawn_.clear();
+    for (const Item& item : items) drawn_.push_back(item.overlay);
+    drawnBits_ = target.constBits();
+    if (changed) *changed = damage;
     return true;
 }
 

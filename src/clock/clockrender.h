@@ -3,15 +3,18 @@
 // panel icon, the bubble and the text lines, each centred on its own at a
 // given baseline in "Arial" bold at its pixel size.
 //
-// Everything is drawn anew on every call, but the work that does not change
-// between calls is kept: the background already stretched to the picture's
-// size, and each text line already rasterised for its text, size and
-// colour. So a frame of the animation costs a copy of the background plus a
-// few small blits.
+// Every call leaves the whole picture showing the whole scene, but the work
+// that does not change between calls is kept: the background already
+// stretched to the picture's size, each text line already rasterised for its
+// text, size and colour, and the picture of the previous call. Only where
+// something differs from the previous call (the bubble's old and new places,
+// a text that changed) is the background put back and drawn over again; the
+// region returned says where, so that only that part needs showing anew.
 #include <QColor>
 #include <QHash>
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 #include <QSize>
 #include <QString>
 #include <optional>
@@ -52,8 +55,10 @@ class Renderer {
 public:
     // Draws the scene into target, which gets the scene's size (its buffer
     // is kept when it already has it). With no background the target is
-    // left blank and false is returned.
-    bool render(QImage& target, const Scene& scene);
+    // left blank and false is returned. `changed` receives the part of the
+    // target that differs from what the previous call left in it (all of it
+    // when the target is not the one drawn last time).
+    bool render(QImage& target, const Scene& scene, QRegion* changed = nullptr);
 
     // Drops everything kept between calls.
     void clear();
@@ -67,9 +72,18 @@ private:
     const Sprite& sprite(const QString& text, int pixelSize, const QColor& colour);
     const QImage& prepared(const QImage& background, QSize size);
 
+    // Something drawn over the background, as the previous call left it.
+    struct Overlay {
+        QRect rect;
+        QString key;
+        bool operator==(const Overlay&) const = default;
+    };
+
     QHash<QString, Sprite> sprites_;
     QImage prepared_;
     qint64 preparedKey_ = 0;
+    std::vector<Overlay> drawn_;
+    const uchar* drawnBits_ = nullptr; // the buffer the previous call drew into
 };
 
 } // namespace clockrender

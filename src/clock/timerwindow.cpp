@@ -196,6 +196,7 @@ void timerwindow::Event_Open() {
         temppic = background::newPicture(size());
         lastMouseMoveTime = platform::current().now();
         myBubble = std::make_unique<cBubble>(width(), height());
+        syncAnimationTimer();
         update();
         Module1::ShowMessageBox(QStringLiteral("Your Custom Background Picture Could Not Be Found"), 2);
         return;
@@ -220,6 +221,7 @@ void timerwindow::Event_Open() {
     drawthescreen();
     lastMouseMoveTime = platform::current().now();
     myBubble = std::make_unique<cBubble>(width(), height());
+    syncAnimationTimer();
 }
 
 // ---- ticks ---------------------------------------------------------------
@@ -321,6 +323,8 @@ void timerwindow::Timer3_Action() {
         }
     }
 
+    syncAnimationTimer();
+
     const QDateTime idleNow = platform::current().now();
     if (lastMouseMoveTime.isValid() && double(lastMouseMoveTime.msecsTo(idleNow)) / 1000.0 >= 10.0) {
         Canvas1->setVisible(false);
@@ -328,8 +332,22 @@ void timerwindow::Timer3_Action() {
     }
 }
 
+// The animation frame ticks 30 times a second; with the animation off those
+// ticks would do nothing but wake the machine, so the frame timer rests
+// until the animation is switched on again (seen at the next render or
+// housekeeping tick).
+void timerwindow::syncAnimationTimer() {
+    if (current() != this) return;
+    const bool on = variables::BackgroundAnimation == 1;
+    if (on && Timer4->Mode() == 0) Timer4->setMode(2);
+    if (!on && Timer4->Mode() != 0) Timer4->setMode(0);
+}
+
 void timerwindow::Timer4_Action() {
-    if (variables::BackgroundAnimation != 1) return;
+    if (variables::BackgroundAnimation != 1) {
+        syncAnimationTimer();
+        return;
+    }
     if (!myBubble) return;
     myBubble->Animate();
     drawthescreen();
@@ -436,14 +454,16 @@ void timerwindow::drawthescreen() {
         line(salttext, thetextcolor[2], textsize[4], num::addSat(alttext->y(), textsize[4]));
         line(sbottomtext, thetextcolor[5], textsize[5], num::addSat(bottomtext->y(), textsize[5]));
     }
-    if (renderer_.render(temppic, scene)) update();
+    QRegion changed;
+    if (renderer_.render(temppic, scene, &changed)) update(changed);
+    syncAnimationTimer();
 }
 
-void timerwindow::paintEvent(QPaintEvent*) {
+void timerwindow::paintEvent(QPaintEvent* e) {
     if (temppic.isNull()) return;
     QPainter p(this);
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(0, 0, temppic);
+    for (const QRect& r : e->region()) p.drawImage(r.topLeft(), temppic, r);
 }
 
 void timerwindow::resizeEvent(QResizeEvent* e) {

@@ -103,6 +103,7 @@ private:
     void wakeUp();
     void playAlert(qint64 setting, const platform::SoundRef& custom);
     void endOfSchedule();
+    void syncAnimationTimer();
 
     clockrender::Renderer renderer_;
 };

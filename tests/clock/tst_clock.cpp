@@ -91,6 +91,7 @@ private slots:
     void bottomLineItems();
 
     // bubble
+    void animationFrames();
     void bubbleLife();
     void bubbleRanges();
 
@@ -131,6 +132,7 @@ private slots:
     // rendering
     void renderPlacesLines();
     void renderMatchesDirectDrawing();
+    void incrementalFramesMatchFullRenders();
     void renderWithoutBackground();
     void resizeMovesBottomLine();
     void tournamentRunsThroughOnDefaults();
@@ -325,6 +327,38 @@ void TestClock::bubbleRanges() {
 
 // ---- the window ------------------------------------------------------------
 
+void TestClock::animationFrames() {
+    timerwindow* w = open();
+    // Off: the frame timer rests, and a frame changes and draws nothing.
+    QCOMPARE(w->Timer4->Mode(), 0);
+    const qint64 t = w->myBubble->Transparency, size = w->myBubble->Size;
+    const QImage before = w->temppic.copy();
+    w->Timer4_Action();
+    QCOMPARE(w->myBubble->Transparency, t);
+    QCOMPARE(w->myBubble->Size, size);
+    QCOMPARE(w->temppic, before);
+
+    // Switched on while the tournament runs: it runs again from the next
+    // render (or housekeeping tick on), from where the bubble stood.
+    BackgroundAnimation = 1;
+    w->Timer3_Action();
+    QCOMPARE(w->Timer4->Mode(), 2);
+    w->myBubble->Transparency = 80;
+    w->myBubble->myColor = QColor(255, 0, 0);
+    w->Timer4_Action();
+    QCOMPARE(w->myBubble->Transparency, qint64(79));
+    QCOMPARE(w->myBubble->Size, size + 5);
+    const QRect r(int(w->myBubble->X), int(w->myBubble->Y), int(w->myBubble->Size), int(w->myBubble->Size));
+    const QColor centre = w->temppic.pixelColor(r.center());
+    const QColor under = custompic3.pixelColor(r.center());
+    QVERIFY(centre.red() > under.red()); // a translucent red circle over the background
+
+    BackgroundAnimation = 0;
+    w->Timer4_Action();
+    QCOMPARE(w->Timer4->Mode(), 0);
+    QCOMPARE(w->myBubble->Transparency, qint64(79));
+}
+
 void TestClock::opensAtLevelOne() {
     nplayers = 0; // copied as it is
     timerwindow* w = open();
@@ -338,7 +372,6 @@ void TestClock::opensAtLevelOne() {
     QCOMPARE(w->Timer1->Mode(), 2);
     QCOMPARE(w->Timer2->Mode(), 0);
     QCOMPARE(w->Timer3->Mode(), 2);
-    QCOMPARE(w->Timer4->Mode(), 2);
     QCOMPARE(w->Timer4->Period(), 33);
     QCOMPARE(currentblind, qint64(1));
     QCOMPARE(w->currentbreak, qint64(1));
@@ -1124,6 +1157,51 @@ void TestClock::renderMatchesDirectDrawing() {
             worst = std::max(worst, d);
         }
     QVERIFY2(worst <= 2, qPrintable(QStringLiteral("worst %1 over %2 pixels").arg(worst).arg(differing)));
+}
+
+void TestClock::incrementalFramesMatchFullRenders() {
+    // Each render puts back only what changed; every frame must still equal
+    // a render from scratch of the same scene.
+    const QImage bg = QImage(QStringLiteral(":/res/feltb.bmp")).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage icon = QImage(QStringLiteral(":/res/settings.bmp"));
+    clockrender::Renderer kept;
+    QImage out;
+    cBubble bubble(640, 400);
+    bubble.X = 250;
+    bubble.Y = 40;
+    for (int frame = 0; frame < 70; ++frame) {
+        clockrender::Scene scene;
+        scene.size = QSize(640, 400);
+        scene.background = bg;
+        if (frame < 30 || frame > 50) scene.icon = &icon; // hidden for a while
+        bubble.Animate();
+        scene.bubble = clockrender::Bubble{bubble.X, bubble.Y, bubble.Size, bubble.Transparency, bubble.myColor};
+        const QString countdown = QStringLiteral("14:%1").arg(59 - frame / 10, 2, 10, QLatin1Char('0'));
+        scene.lines = {{countdown, QColor(250, 250, 250), 140, 200},
+                       {QStringLiteral("Blinds: 25 - 50"), QColor(255, 255, 0), 64, 120 + frame % 3}};
+        if (frame % 20 < 10) scene.lines.push_back({QStringLiteral("Ante: 25"), QColor(0, 0, 255), 40, 300});
+        if (frame == 60) scene.background = solid(QSize(640, 400), Qt::darkRed); // a new background
+        // Qt may rasterise a glyph the first time it is drawn a shade
+        // differently from later times; keep that out of the comparison.
+        QImage warm;
+        clockrender::Renderer().render(warm, scene);
+        QRegion changed;
+        QVERIFY(kept.render(out, scene, &changed));
+        if (frame > 0 && frame != 60 && frame != 61) QVERIFY(changed != QRegion(QRect(0, 0, 640, 400)));
+        clockrender::Renderer fresh;
+        QImage full;
+        fresh.render(full, scene);
+        QVERIFY2(out == full, qPrintable(QStringLiteral("frame %1").arg(frame)));
+    }
+    // Nothing changed: nothing to show anew, and the picture stays right.
+    clockrender::Scene still;
+    still.size = QSize(640, 400);
+    still.background = bg;
+    kept.render(out, still);
+    QRegion changed;
+    kept.render(out, still, &changed);
+    QVERIFY(changed.isEmpty());
+    QCOMPARE(out, background::stretched(bg, QSize(640, 400)));
 }
 
 void TestClock::renderWithoutBackground() {
