@@ -27,6 +27,43 @@ constexpr int kMaxSprites = 256;
 
 } // namespace
 
+void fillCircle(QImage& target, const QRegion& clip, const Bubble& b) {
+    const int opacity = int(255 * (100 - std::clamp<qint64>(b.transparency, 0, 100)) / 100);
+    if (opacity <= 0 || b.size <= 0 || target.format() != QImage::Format_ARGB32_Premultiplied) return;
+    const double r = double(b.size) / 2.0;
+    const double cx = double(b.x) + r, cy = double(b.y) + r;
+    const QRect box = QRect(toInt(b.x) - 1, toInt(b.y) - 1, toInt(b.size) + 2, toInt(b.size) + 2) & target.rect();
+    const int sr = b.colour.red(), sg = b.colour.green(), sb = b.colour.blue();
+    for (const QRect& part : clip) {
+        const QRect area = part & box;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(target.scanLine(y));
+            const double dy = double(y) + 0.5 - cy;
+            const double outer = (r + 0.5) * (r + 0.5) - dy * dy;
+            if (outer <= 0) continue;
+            const double half = std::sqrt(outer);
+            const int x0 = std::max(area.left(), int(std::floor(cx - half)));
+            const int x1 = std::min(area.right(), int(std::ceil(cx + half)));
+            // Pixels well inside the circle are fully covered; only the rim
+            // needs its distance.
+            const double inner = (r - 0.5) * (r - 0.5) - dy * dy;
+            const double innerHalf = r > 0.5 && inner > 0 ? std::sqrt(inner) : -1.0;
+            for (int x = x0; x <= x1; ++x) {
+                const double dx = double(x) + 0.5 - cx;
+                const double cover = std::abs(dx) <= innerHalf
+                                         ? 1.0
+                                         : std::clamp(r + 0.5 - std::sqrt(dx * dx + dy * dy), 0.0, 1.0);
+                const int a = int(opacity * cover + 0.5);
+                if (a <= 0) continue;
+                const QRgb d = line[x];
+                const int ia = 255 - a;
+                line[x] = qRgba((sr * a + qRed(d) * ia + 127) / 255, (sg * a + qGreen(d) * ia + 127) / 255,
+                                (sb * a + qBlue(d) * ia + 127) / 255, (255 * a + qAlpha(d) * ia + 127) / 255);
+            }
+        }
+    }
+}
+
 QFont font(int pixelSize) {
     QFont f(QStringLiteral("Arial"));
     f.setBold(true);
@@ -172,14 +209,10 @@ bool Renderer::render(QImage& target, const Scene& scene, QRegion* changed) {
             } else if (item.overlay.key == QLatin1String("icon")) {
                 p.drawImage(0, 0, *scene.icon);
             } else {
-                const Bubble& b = *scene.bubble;
-                p.save();
-                p.setRenderHint(QPainter::Antialiasing);
-                p.setOpacity(double(100 - std::clamp<qint64>(b.transparency, 0, 100)) / 100.0);
-                p.setPen(Qt::NoPen);
-                p.setBrush(b.colour);
-                p.drawEllipse(bubbleRect);
-                p.restore();
+                // The bubble is blended by hand: Qt hands a fill this big to
+                // its thread pool, and waking those threads 30 times a second
+                // costs more than the fill itself.
+                fillCircle(target, damage, *scene.bubble);
             }
         }
     }

@@ -43,6 +43,10 @@ struct Scene {
     std::vector<Line> lines; // in drawing order
 };
 
+// Blends a bubble (a circle of its colour at its transparency, with a soft
+// rim) into a 32-bit premultiplied picture, within the clip only.
+void fillCircle(QImage& target, const QRegion& clip, const Bubble& b);
+
 // The font of every clock text.
 QFont font(int pixelSize);
 // Left edge that centres a line of the measured width in the given width,

@@ -345,9 +345,12 @@ void TestClock::animationFrames() {
     QCOMPARE(w->Timer4->Mode(), 2);
     w->myBubble->Transparency = 80;
     w->myBubble->myColor = QColor(255, 0, 0);
+    w->myBubble->X = 702; // clear of every text
+    w->myBubble->Y = 602;
     w->Timer4_Action();
     QCOMPARE(w->myBubble->Transparency, qint64(79));
     QCOMPARE(w->myBubble->Size, size + 5);
+    QCOMPARE(w->myBubble->X, qint64(700));
     const QRect r(int(w->myBubble->X), int(w->myBubble->Y), int(w->myBubble->Size), int(w->myBubble->Size));
     const QColor centre = w->temppic.pixelColor(r.center());
     const QColor under = custompic3.pixelColor(r.center());
@@ -1119,7 +1122,8 @@ void TestClock::renderPlacesLines() {
 }
 
 void TestClock::renderMatchesDirectDrawing() {
-    // Kept sprites give exactly what drawing each text straight in gives.
+    // The kept sprites and the hand-blended bubble give what drawing each
+    // part straight in with Qt gives.
     const QImage bg = QImage(QStringLiteral(":/res/bk2b.bmp")).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     clockrender::Scene scene;
     scene.size = QSize(1280, 800);
@@ -1148,15 +1152,18 @@ void TestClock::renderMatchesDirectDrawing() {
                    l.text);
     }
     p.end();
-    int differing = 0, worst = 0;
+    // Texts and the bubble's body match Qt's own drawing up to rounding; the
+    // bubble's soft rim (blended by the clock itself) may differ a little.
+    int worst = 0, worstRim = 0;
     for (int y = 0; y < 800; ++y)
         for (int x = 0; x < 1280; ++x) {
             const QRgb a = out.pixel(x, y), b = ref.pixel(x, y);
             const int d = std::max({qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b))});
-            if (d) ++differing;
-            worst = std::max(worst, d);
+            const bool rim = qAbs(std::hypot(x + 0.5 - 200, y + 0.5 - 200) - 100) < 1.5;
+            (rim ? worstRim : worst) = std::max(rim ? worstRim : worst, d);
         }
-    QVERIFY2(worst <= 2, qPrintable(QStringLiteral("worst %1 over %2 pixels").arg(worst).arg(differing)));
+    QVERIFY2(worst <= 2, qPrintable(QStringLiteral("worst %1").arg(worst)));
+    QVERIFY2(worstRim <= 16, qPrintable(QStringLiteral("worst on the rim %1").arg(worstRim)));
 }
 
 void TestClock::incrementalFramesMatchFullRenders() {
