@@ -33,33 +33,54 @@ void fillCircle(QImage& target, const QRegion& clip, const Bubble& b) {
     const double r = double(b.size) / 2.0;
     const double cx = double(b.x) + r, cy = double(b.y) + r;
     const QRect box = QRect(toInt(b.x) - 1, toInt(b.y) - 1, toInt(b.size) + 2, toInt(b.size) + 2) & target.rect();
-    const int sr = b.colour.red(), sg = b.colour.green(), sb = b.colour.blue();
+    // The source colour, premultiplied, and a blend of it at alpha a over a
+    // pixel (x * a / 255 done as Qt does it, without a division).
+    const quint32 src = qPremultiply(qRgba(b.colour.red(), b.colour.green(), b.colour.blue(), 255));
+    auto byteMul = [](quint32 x, quint32 a) {
+        quint32 t = (x & 0xff00ff) * a;
+        t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
+        t &= 0xff00ff;
+        x = ((x >> 8) & 0xff00ff) * a;
+        x = (x + ((x >> 8) & 0xff00ff) + 0x800080);
+        x &= 0xff00ff00;
+        return x | t;
+    };
+    auto over = [&](quint32 d, quint32 a) { return byteMul(src, a) + byteMul(d, 255 - a); };
+    const quint32 full = byteMul(src, quint32(opacity));
+    const quint32 fullInv = 255 - quint32(opacity);
+
     for (const QRect& part : clip) {
         const QRect area = part & box;
         for (int y = area.top(); y <= area.bottom(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(target.scanLine(y));
+            auto* line = reinterpret_cast<quint32*>(target.scanLine(y));
             const double dy = double(y) + 0.5 - cy;
             const double outer = (r + 0.5) * (r + 0.5) - dy * dy;
             if (outer <= 0) continue;
             const double half = std::sqrt(outer);
             const int x0 = std::max(area.left(), int(std::floor(cx - half)));
             const int x1 = std::min(area.right(), int(std::ceil(cx + half)));
-            // Pixels well inside the circle are fully covered; only the rim
-            // needs its distance.
+            // Pixels whose whole square lies inside are fully covered; only
+            // the rim needs its own coverage.
             const double inner = (r - 0.5) * (r - 0.5) - dy * dy;
-            const double innerHalf = r > 0.5 && inner > 0 ? std::sqrt(inner) : -1.0;
-            for (int x = x0; x <= x1; ++x) {
-                const double dx = double(x) + 0.5 - cx;
-                const double cover = std::abs(dx) <= innerHalf
-                                         ? 1.0
-                                         : std::clamp(r + 0.5 - std::sqrt(dx * dx + dy * dy), 0.0, 1.0);
-                const int a = int(opacity * cover + 0.5);
-                if (a <= 0) continue;
-                const QRgb d = line[x];
-                const int ia = 255 - a;
-                line[x] = qRgba((sr * a + qRed(d) * ia + 127) / 255, (sg * a + qGreen(d) * ia + 127) / 255,
-                                (sb * a + qBlue(d) * ia + 127) / 255, (255 * a + qAlpha(d) * ia + 127) / 255);
+            int i0 = x1 + 1, i1 = x1;
+            if (r > 0.5 && inner > 0) {
+                const double ih = std::sqrt(inner);
+                i0 = std::max(x0, int(std::ceil(cx - ih - 0.5)));
+                i1 = std::min(x1, int(std::floor(cx + ih - 0.5)));
             }
+            auto rim = [&](int x) {
+                const double dx = double(x) + 0.5 - cx;
+                const double cover = std::clamp(r + 0.5 - std::sqrt(dx * dx + dy * dy), 0.0, 1.0);
+                const quint32 a = quint32(opacity * cover + 0.5);
+                if (a) line[x] = over(line[x], a);
+            };
+            if (i0 > i1) {
+                for (int x = x0; x <= x1; ++x) rim(x);
+                continue;
+            }
+            for (int x = x0; x < i0; ++x) rim(x);
+            for (int x = i0; x <= i1; ++x) line[x] = full + byteMul(line[x], fullInv);
+            for (int x = i1 + 1; x <= x1; ++x) rim(x);
         }
     }
 }

@@ -461,8 +461,9 @@ void timerwindow::drawthescreen() {
 
 void timerwindow::paintEvent(QPaintEvent* e) {
     if (temppic.isNull()) return;
+    // The picture is opaque: a plain blend of it is a copy, and takes Qt's
+    // direct blit (the "source" mode would go through its threaded fills).
     QPainter p(this);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
     for (const QRect& r : e->region()) p.drawImage(r.topLeft(), temppic, r);
 }
 
