@@ -103,6 +103,7 @@ qreal measure(const QString& text, int pixelSize) {
 
 void Renderer::clear() {
     sprites_.clear();
+    layouts_.clear();
     drawn_.clear();
     drawnBits_ = nullptr;
     prepared_ = QImage();
@@ -119,31 +120,38 @@ const QImage& Renderer::prepared(const QImage& bg, QSize size) {
     return prepared_;
 }
 
-const Renderer::Sprite& Renderer::sprite(const QString& text, int px, const QColor& colour) {
-    const QString key = QString::number(px) + QLatin1Char('/') + QString::number(colour.rgba()) +
-                        QLatin1Char('/') + text;
+Renderer::Layout Renderer::layout(const QString& text, int px) {
+    const QString key = QString::number(px) + QLatin1Char('/') + text;
+    auto it = layouts_.constFind(key);
+    if (it != layouts_.constEnd()) return it.value();
+    if (layouts_.size() >= kMaxSprites) layouts_.clear();
+    const QFontMetricsF fm(font(px));
+    Layout l;
+    l.advance = fm.horizontalAdvance(text);
+    // Room for every glyph's ink, whatever its bearings.
+    const QRectF box = fm.boundingRect(text).united(QRectF(0, -fm.ascent(), l.advance, fm.ascent() + fm.descent()));
+    const int margin = px / 4 + 4;
+    l.box = box.toAlignedRect().adjusted(-margin, -margin, margin, margin);
+    return layouts_.insert(key, l).value();
+}
+
+QImage Renderer::sprite(const QString& text, int px, const QColor& colour, const QRect& part) {
+    const QString key = QString::number(px) + QLatin1Char('/') + QString::number(colour.rgba()) + QLatin1Char('/') +
+                        QString::number(part.x()) + QLatin1Char(',') + QString::number(part.y()) +
+                        QLatin1Char(',') + QString::number(part.width()) + QLatin1Char(',') +
+                        QString::number(part.height()) + QLatin1Char('/') + text;
     auto it = sprites_.constFind(key);
     if (it != sprites_.constEnd()) return it.value();
     if (sprites_.size() >= kMaxSprites) sprites_.clear();
 
-    const QFont f = font(px);
-    const QFontMetricsF fm(f);
-    Sprite s;
-    s.advance = fm.horizontalAdvance(text);
-    // Room for every glyph's ink, whatever its bearings.
-    QRectF box = fm.boundingRect(text).united(QRectF(0, -fm.ascent(), s.advance, fm.ascent() + fm.descent()));
-    const int margin = px / 4 + 4;
-    const QRect r = box.toAlignedRect().adjusted(-margin, -margin, margin, margin);
-    s.offset = r.topLeft();
-    s.image = QImage(r.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-    s.image.fill(Qt::transparent);
-    if (!text.isEmpty()) {
-        QPainter p(&s.image);
-        p.setFont(f);
-        p.setPen(colour);
-        p.drawText(QPoint(-r.left(), -r.top()), text);
-    }
-    return sprites_.insert(key, std::move(s)).value();
+    QImage img(part.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setFont(font(px));
+    p.setPen(colour);
+    p.drawText(QPoint(-part.left(), -part.top()), text);
+    p.end();
+    return sprites_.insert(key, img).value();
 }
 
 bool Renderer::render(QImage& target, const Scene& scene, QRegion* changed) {
@@ -186,12 +194,18 @@ bool Renderer::render(QImage& target, const Scene& scene, QRegion* changed) {
         const int px = int(std::min<qint64>(line.size, kMaxSize));
         const QString text = oneLine(line.text);
         if (text.isEmpty()) continue;
-        const Sprite s = sprite(text, px, line.colour);
-        const QPoint at(centredX(size.width(), s.advance) + s.offset.x(), toInt(line.baseline) + s.offset.y());
-        items.push_back({{QRect(at, s.image.size()),
-                          QString::number(px) + QLatin1Char('/') + QString::number(line.colour.rgba()) +
-                              QLatin1Char('/') + text},
-                         s.image});
+        // Only the part of a line that falls on the picture is rasterised,
+        // so an absurd size or a very long text costs no more than the
+        // picture itself.
+        const Layout l = layout(text, px);
+        const QPoint origin(centredX(size.width(), l.advance), toInt(line.baseline));
+        const QRect visible = l.box.translated(origin) & all;
+        if (visible.isEmpty()) continue;
+        const QRect part = visible.translated(-origin);
+        items.push_back({{visible, QString::number(px) + QLatin1Char('/') + QString::number(line.colour.rgba()) +
+                                       QLatin1Char('/') + QString::number(part.x()) + QLatin1Char(',') +
+                                       QString::number(part.y()) + QLatin1Char('/') + text},
+                         sprite(text, px, line.colour, part)});
     }
 
     // Where the picture must change: everywhere, or only where an overlay

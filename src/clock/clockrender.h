@@ -68,12 +68,14 @@ public:
     void clear();
 
 private:
-    struct Sprite {
-        QImage image;
-        QPoint offset; // of the image's corner from (left edge, baseline)
+    // Where a line's ink can lie, from its left edge and baseline.
+    struct Layout {
         qreal advance = 0;
+        QRect box;
     };
-    const Sprite& sprite(const QString& text, int pixelSize, const QColor& colour);
+    Layout layout(const QString& text, int pixelSize);
+    // The part of a line (in the line's own coordinates) rasterised.
+    QImage sprite(const QString& text, int pixelSize, const QColor& colour, const QRect& part);
     const QImage& prepared(const QImage& background, QSize size);
 
     // Something drawn over the background, as the previous call left it.
@@ -83,7 +85,8 @@ private:
         bool operator==(const Overlay&) const = default;
     };
 
-    QHash<QString, Sprite> sprites_;
+    QHash<QString, QImage> sprites_;
+    QHash<QString, Layout> layouts_;
     QImage prepared_;
     qint64 preparedKey_ = 0;
     std::vector<Overlay> drawn_;

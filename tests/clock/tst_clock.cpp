@@ -134,6 +134,7 @@ private slots:
     void renderMatchesDirectDrawing();
     void incrementalFramesMatchFullRenders();
     void renderWithoutBackground();
+    void absurdSizesStayBounded();
     void resizeMovesBottomLine();
     void tournamentRunsThroughOnDefaults();
     void screenshot();
@@ -1225,6 +1226,23 @@ void TestClock::renderWithoutBackground() {
     w->drawthescreen();
     QCOMPARE(w->temppic.pixelColor(1900, 1070), QColor(Qt::darkGreen)); // stretched
     Q_UNUSED(before);
+}
+
+void TestClock::absurdSizesStayBounded() {
+    // Sizes and places from a damaged settings file: drawn clipped, never
+    // more work than the picture itself, never a crash.
+    textsize = {0, std::numeric_limits<qint64>::max(), 1000000, -5, 0, 64};
+    textv = {0, std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::min(), 400, 10, 0};
+    welcometext = QString(5000, QLatin1Char('W'));
+    timerwindow* w = open();
+    w->tog();
+    w->drawthescreen();
+    QCOMPARE(w->temppic.size(), QSize(800, 600));
+    QCOMPARE(w->bottomtext->y(), 600 - 84);
+    // The 64-pixel bottom line is still there.
+    w->sbottomtext = QStringLiteral("HHHH");
+    w->drawthescreen();
+    QVERIFY(inkRows(w->temppic, thetextcolor[5]).first > 500);
 }
 
 void TestClock::resizeMovesBottomLine() {
