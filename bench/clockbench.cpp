@@ -7,6 +7,9 @@
 //   clockbench                      both sizes, 60 s of running clock each
 //   clockbench --seconds 10         shorter runs
 //   clockbench --size 1920x1080     one size only (what the parent runs)
+//   clockbench --size 1920x1080 --only-running 1
+//                                   one running phase (0 or 1: animation)
+//                                   alone, for profiling
 //   clockbench --hold 10            show the clock on the current display
 //                                   for 10 s (for screenshots)
 #include "clock/timerwindow.h"
@@ -98,7 +101,14 @@ int runSize(int argc, char** argv, QSize size, int seconds, int renders, int onl
             frame();
             QCoreApplication::processEvents();
         });
+        // A render with nothing kept from the previous one (a new picture),
+        // as after a resize or a new background.
+        const Stats full = timeIt(renders / 5 + 1, [&] {
+            w->temppic = QImage();
+            frame();
+        });
         const char* mode = anim ? "animation on " : "animation off";
+        std::printf("  full render, %s           %7.2f ms %7.2f ms\n", mode, full.median, full.p95);
         std::printf("  drawthescreen, %s        %7.2f ms %7.2f ms\n", mode, render.median, render.p95);
         std::printf("  drawthescreen + paint, %s%7.2f ms %7.2f ms\n", mode, painted.median, painted.p95);
     }
@@ -158,7 +168,7 @@ int main(int argc, char** argv) {
         if (a == "--seconds") seconds = v.toInt(), ++i;
         else if (a == "--renders") renders = std::max(1, v.toInt()), ++i;
         else if (a == "--hold") holdFor = v.toInt(), ++i;
-        else if (a == "--only-running") onlyAnim = v.toInt(), ++i; // 0 or 1: one running phase, for profiling
+        else if (a == "--only-running") onlyAnim = v.toInt(), ++i;
         else if (a == "--size") {
             const QList<QByteArray> wh = v.split('x');
             if (wh.size() == 2) only = QSize(wh[0].toInt(), wh[1].toInt());

@@ -128,9 +128,9 @@ Renderer::Layout Renderer::layout(const QString& text, int px) {
     const QFontMetricsF fm(font(px));
     Layout l;
     l.advance = fm.horizontalAdvance(text);
-    // Room for every glyph's ink, whatever its bearings.
-    const QRectF box = fm.boundingRect(text).united(QRectF(0, -fm.ascent(), l.advance, fm.ascent() + fm.descent()));
-    const int margin = px / 4 + 4;
+    // Room for every glyph's ink (its outline plus the soft edge around it).
+    const QRectF box = fm.tightBoundingRect(text).united(fm.boundingRect(text));
+    const int margin = px / 16 + 3;
     l.box = box.toAlignedRect().adjusted(-margin, -margin, margin, margin);
     return layouts_.insert(key, l).value();
 }

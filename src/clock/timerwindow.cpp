@@ -327,8 +327,9 @@ void timerwindow::Timer3_Action() {
 
     const QDateTime idleNow = platform::current().now();
     if (lastMouseMoveTime.isValid() && double(lastMouseMoveTime.msecsTo(idleNow)) / 1000.0 >= 10.0) {
-        Canvas1->setVisible(false);
-        setCursor(Qt::BlankCursor);
+        // Repeated every idle second; only the first has anything to change.
+        if (!Canvas1->isHidden()) Canvas1->setVisible(false);
+        if (cursor().shape() != Qt::BlankCursor) setCursor(Qt::BlankCursor);
     }
 }
 
