@@ -105,7 +105,7 @@ void Renderer::clear() {
     sprites_.clear();
     layouts_.clear();
     drawn_.clear();
-    drawnBits_ = nullptr;
+    drawnKey_ = 0;
     prepared_ = QImage();
     preparedKey_ = 0;
 }
@@ -161,16 +161,20 @@ bool Renderer::render(QImage& target, const Scene& scene, QRegion* changed) {
         target = QImage(size, QImage::Format_ARGB32_Premultiplied);
     if (scene.background.isNull()) {
         target.fill(Qt::black);
-        drawnBits_ = nullptr;
+        drawnKey_ = 0;
         if (changed) *changed = QRegion(all);
         return false;
     }
 
+    // The target still holds exactly what the previous call left in it only
+    // when it is the same picture, untouched since: any write through Qt,
+    // and any new picture, changes its cache key.
+    const bool sameTarget = drawnKey_ != 0 && target.cacheKey() == drawnKey_;
     const qint64 oldKey = preparedKey_;
     const QSize oldSize = prepared_.size();
     const QImage& bg = prepared(scene.background, size);
     uchar* bits = target.bits();
-    const bool sameBase = bits == drawnBits_ && oldKey == preparedKey_ && oldSize == size &&
+    const bool sameBase = sameTarget && oldKey == preparedKey_ && oldSize == size &&
                           bg.bytesPerLine() == target.bytesPerLine();
 
     // What this call draws over the background, in drawing order.
@@ -254,7 +258,7 @@ bool Renderer::render(QImage& target, const Scene& scene, QRegion* changed) {
 
     drawn_.clear();
     for (const Item& item : items) drawn_.push_back(item.overlay);
-    drawnBits_ = target.constBits();
+    drawnKey_ = target.cacheKey();
     if (changed) *changed = damage;
     return true;
 }

@@ -90,7 +90,7 @@ private:
     QImage prepared_;
     qint64 preparedKey_ = 0;
     std::vector<Overlay> drawn_;
-    const uchar* drawnBits_ = nullptr; // the buffer the previous call drew into
+    qint64 drawnKey_ = 0; // the cache key of the picture the previous call left
 };
 
 } // namespace clockrender

@@ -1189,13 +1189,15 @@ void TestClock::incrementalFramesMatchFullRenders() {
                        {QStringLiteral("Blinds: 25 - 50"), QColor(255, 255, 0), 64, 120 + frame % 3}};
         if (frame % 20 < 10) scene.lines.push_back({QStringLiteral("Ante: 25"), QColor(0, 0, 255), 40, 300});
         if (frame == 60) scene.background = solid(QSize(640, 400), Qt::darkRed); // a new background
+        if (frame == 40) out = solid(QSize(640, 400), Qt::black); // a new picture, maybe at the old address
+        if (frame == 45) out.setPixel(5, 5, 0xff00ff00);            // written by someone else
         // Qt may rasterise a glyph the first time it is drawn a shade
         // differently from later times; keep that out of the comparison.
         QImage warm;
         clockrender::Renderer().render(warm, scene);
         QRegion changed;
         QVERIFY(kept.render(out, scene, &changed));
-        if (frame > 0 && frame != 60 && frame != 61) QVERIFY(changed != QRegion(QRect(0, 0, 640, 400)));
+        if (frame > 0 && frame != 40 && frame != 45 && frame != 60 && frame != 61) QVERIFY(changed != QRegion(QRect(0, 0, 640, 400)));
         clockrender::Renderer fresh;
         QImage full;
         fresh.render(full, scene);
