@@ -1,0 +1,266 @@
+#include "clock/clockrender.h"
+#include "clock/background.h"
+#include <QFontMetricsF>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace clockrender {
+
+namespace {
+
+int toInt(qint64 v) {
+    return int(std::clamp<qint64>(v, std::numeric_limits<int>::min() / 2, std::numeric_limits<int>::max() / 2));
+}
+
+// A text is drawn on one line: line ends show as blanks.
+QString oneLine(QString text) {
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return text;
+}
+
+constexpr int kMaxSize = 4000; // beyond any screen; keeps the glyph work bounded
+constexpr int kMaxSprites = 256;
+
+} // namespace
+
+void fillCircle(QImage& target, const QRegion& clip, const Bubble& b) {
+    const int opacity = int(255 * (100 - std::clamp<qint64>(b.transparency, 0, 100)) / 100);
+    if (opacity <= 0 || b.size <= 0 || target.format() != QImage::Format_ARGB32_Premultiplied) return;
+    const double r = double(b.size) / 2.0;
+    const double cx = double(b.x) + r, cy = double(b.y) + r;
+    const QRect box = QRect(toInt(b.x) - 1, toInt(b.y) - 1, toInt(b.size) + 2, toInt(b.size) + 2) & target.rect();
+    // The source colour, premultiplied, and a blend of it at alpha a over a
+    // pixel (x * a / 255 done as Qt does it, without a division).
+    const quint32 src = qPremultiply(qRgba(b.colour.red(), b.colour.green(), b.colour.blue(), 255));
+    auto byteMul = [](quint32 x, quint32 a) {
+        quint32 t = (x & 0xff00ff) * a;
+        t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
+        t &= 0xff00ff;
+        x = ((x >> 8) & 0xff00ff) * a;
+        x = (x + ((x >> 8) & 0xff00ff) + 0x800080);
+        x &= 0xff00ff00;
+        return x | t;
+    };
+    auto over = [&](quint32 d, quint32 a) { return byteMul(src, a) + byteMul(d, 255 - a); };
+    const quint32 full = byteMul(src, quint32(opacity));
+    const quint32 fullInv = 255 - quint32(opacity);
+
+    for (const QRect& part : clip) {
+        const QRect area = part & box;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            auto* line = reinterpret_cast<quint32*>(target.scanLine(y));
+            const double dy = double(y) + 0.5 - cy;
+            const double outer = (r + 0.5) * (r + 0.5) - dy * dy;
+            if (outer <= 0) continue;
+            const double half = std::sqrt(outer);
+            const int x0 = std::max(area.left(), int(std::floor(cx - half)));
+            const int x1 = std::min(area.right(), int(std::ceil(cx + half)));
+            // Pixels whose whole square lies inside are fully covered; only
+            // the rim needs its own coverage.
+            const double inner = (r - 0.5) * (r - 0.5) - dy * dy;
+            int i0 = x1 + 1, i1 = x1;
+            if (r > 0.5 && inner > 0) {
+                const double ih = std::sqrt(inner);
+                i0 = std::max(x0, int(std::ceil(cx - ih - 0.5)));
+                i1 = std::min(x1, int(std::floor(cx + ih - 0.5)));
+            }
+            auto rim = [&](int x) {
+                const double dx = double(x) + 0.5 - cx;
+                const double cover = std::clamp(r + 0.5 - std::sqrt(dx * dx + dy * dy), 0.0, 1.0);
+                const quint32 a = quint32(opacity * cover + 0.5);
+                if (a) line[x] = over(line[x], a);
+            };
+            if (i0 > i1) {
+                for (int x = x0; x <= x1; ++x) rim(x);
+                continue;
+            }
+            for (int x = x0; x < i0; ++x) rim(x);
+            for (int x = i0; x <= i1; ++x) line[x] = full + byteMul(line[x], fullInv);
+            for (int x = i1 + 1; x <= x1; ++x) rim(x);
+        }
+    }
+}
+
+QFont font(int pixelSize) {
+    QFont f(QStringLiteral("Arial"));
+    f.setBold(true);
+    f.setPixelSize(std::max(1, pixelSize));
+    return f;
+}
+
+int centredX(int width, qreal measured) {
+    const double x = std::trunc((double(width) - double(measured)) / 2.0);
+    return toInt(qint64(std::clamp(x, -1e15, 1e15)));
+}
+
+qreal measure(const QString& text, int pixelSize) {
+    return QFontMetricsF(font(pixelSize)).horizontalAdvance(oneLine(text));
+}
+
+void Renderer::clear() {
+    sprites_.clear();
+    layouts_.clear();
+    drawn_.clear();
+    drawnKey_ = 0;
+    prepared_ = QImage();
+    preparedKey_ = 0;
+}
+
+const QImage& Renderer::prepared(const QImage& bg, QSize size) {
+    if (prepared_.size() != size || preparedKey_ != bg.cacheKey()) {
+        // Opaque, at the picture's size, in the picture's format: each
+        // render then starts with a plain copy.
+        prepared_ = bg.size() == size ? background::copyOf(&bg) : background::stretched(bg, size);
+        preparedKey_ = bg.cacheKey();
+    }
+    return prepared_;
+}
+
+Renderer::Layout Renderer::layout(const QString& text, int px) {
+    const QString key = QString::number(px) + QLatin1Char('/') + text;
+    auto it = layouts_.constFind(key);
+    if (it != layouts_.constEnd()) return it.value();
+    if (layouts_.size() >= kMaxSprites) layouts_.clear();
+    const QFontMetricsF fm(font(px));
+    Layout l;
+    l.advance = fm.horizontalAdvance(text);
+    // Room for every glyph's ink (its outline plus the soft edge around it).
+    const QRectF box = fm.tightBoundingRect(text).united(fm.boundingRect(text));
+    const int margin = px / 16 + 3;
+    l.box = box.toAlignedRect().adjusted(-margin, -margin, margin, margin);
+    return layouts_.insert(key, l).value();
+}
+
+QImage Renderer::sprite(const QString& text, int px, const QColor& colour, const QRect& part) {
+    const QString key = QString::number(px) + QLatin1Char('/') + QString::number(colour.rgba()) + QLatin1Char('/') +
+                        QString::number(part.x()) + QLatin1Char(',') + QString::number(part.y()) +
+                        QLatin1Char(',') + QString::number(part.width()) + QLatin1Char(',') +
+                        QString::number(part.height()) + QLatin1Char('/') + text;
+    auto it = sprites_.constFind(key);
+    if (it != sprites_.constEnd()) return it.value();
+    if (sprites_.size() >= kMaxSprites) sprites_.clear();
+
+    QImage img(part.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setFont(font(px));
+    p.setPen(colour);
+    p.drawText(QPoint(-part.left(), -part.top()), text);
+    p.end();
+    return sprites_.insert(key, img).value();
+}
+
+bool Renderer::render(QImage& target, const Scene& scene, QRegion* changed) {
+    const QSize size = scene.size.expandedTo(QSize(1, 1));
+    const QRect all(QPoint(0, 0), size);
+    if (target.size() != size || target.format() != QImage::Format_ARGB32_Premultiplied)
+        target = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    if (scene.background.isNull()) {
+        target.fill(Qt::black);
+        drawnKey_ = 0;
+        if (changed) *changed = QRegion(all);
+        return false;
+    }
+
+    // The target still holds exactly what the previous call left in it only
+    // when it is the same picture, untouched since: any write through Qt,
+    // and any new picture, changes its cache key.
+    const bool sameTarget = drawnKey_ != 0 && target.cacheKey() == drawnKey_;
+    const qint64 oldKey = preparedKey_;
+    const QSize oldSize = prepared_.size();
+    const QImage& bg = prepared(scene.background, size);
+    uchar* bits = target.bits();
+    const bool sameBase = sameTarget && oldKey == preparedKey_ && oldSize == size &&
+                          bg.bytesPerLine() == target.bytesPerLine();
+
+    // What this call draws over the background, in drawing order.
+    struct Item {
+        Overlay overlay;
+        QImage sprite; // shared with the kept one: the hash may drop or move it
+    };
+    std::vector<Item> items;
+    if (scene.icon && !scene.icon->isNull())
+        items.push_back({{QRect(QPoint(0, 0), scene.icon->size()), QStringLiteral("icon")}, QImage()});
+    QRect bubbleRect;
+    if (scene.bubble) {
+        const Bubble& b = *scene.bubble;
+        bubbleRect = QRect(toInt(b.x), toInt(b.y), toInt(b.size), toInt(b.size));
+        items.push_back({{bubbleRect.adjusted(-2, -2, 2, 2),
+                          QStringLiteral("bubble %1 %2").arg(b.transparency).arg(b.colour.rgba())},
+                         QImage()});
+    }
+    for (const Line& line : scene.lines) {
+        if (line.size < 1) continue; // no size to draw at
+        const int px = int(std::min<qint64>(line.size, kMaxSize));
+        const QString text = oneLine(line.text);
+        if (text.isEmpty()) continue;
+        // Only the part of a line that falls on the picture is rasterised,
+        // so an absurd size or a very long text costs no more than the
+        // picture itself.
+        const Layout l = layout(text, px);
+        const QPoint origin(centredX(size.width(), l.advance), toInt(line.baseline));
+        const QRect visible = l.box.translated(origin) & all;
+        if (visible.isEmpty()) continue;
+        const QRect part = visible.translated(-origin);
+        items.push_back({{visible, QString::number(px) + QLatin1Char('/') + QString::number(line.colour.rgba()) +
+                                       QLatin1Char('/') + QString::number(part.x()) + QLatin1Char(',') +
+                                       QString::number(part.y()) + QLatin1Char('/') + text},
+                         sprite(text, px, line.colour, part)});
+    }
+
+    // Where the picture must change: everywhere, or only where an overlay
+    // came, went or differs from the previous call's at the same place.
+    QRegion damage;
+    if (!sameBase) {
+        damage = QRegion(all);
+    } else {
+        for (size_t i = 0; i < std::max(items.size(), drawn_.size()); ++i) {
+            const bool inNew = i < items.size(), inOld = i < drawn_.size();
+            if (inNew && inOld && items[i].overlay == drawn_[i]) continue;
+            if (inNew) damage += items[i].overlay.rect;
+            if (inOld) damage += drawn_[i].rect;
+        }
+        damage &= all;
+    }
+
+    if (damage == QRegion(all)) {
+        std::memcpy(bits, bg.constBits(), size_t(bg.sizeInBytes()));
+    } else {
+        for (const QRect& r : damage) {
+            const qsizetype bpl = target.bytesPerLine();
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                std::memcpy(bits + y * bpl + r.left() * 4, bg.constBits() + y * bpl + r.left() * 4,
+                            size_t(r.width()) * 4);
+        }
+    }
+
+    if (!damage.isEmpty()) {
+        QPainter p(&target);
+        p.setClipRegion(damage);
+        for (const Item& item : items) {
+            if (!damage.intersects(item.overlay.rect)) continue;
+            if (!item.sprite.isNull()) {
+                p.drawImage(item.overlay.rect.topLeft(), item.sprite);
+            } else if (item.overlay.key == QLatin1String("icon")) {
+                p.drawImage(0, 0, *scene.icon);
+            } else {
+                // The bubble is blended by hand: Qt hands a fill this big to
+                // its thread pool, and waking those threads 30 times a second
+                // costs more than the fill itself.
+                fillCircle(target, damage, *scene.bubble);
+            }
+        }
+    }
+
+    drawn_.clear();
+    for (const Item& item : items) drawn_.push_back(item.overlay);
+    drawnKey_ = target.cacheKey();
+    if (changed) *changed = damage;
+    return true;
+}
+
+} // namespace clockrender
