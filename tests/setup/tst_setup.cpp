@@ -1,4 +1,5 @@
 #include "app/MenuBar1.h"
+#include "clock/timerwindow.h"
 #include "platform/codeset.h"
 #include "platform/fakeplatform.h"
 #include "platform/placement.h"
@@ -90,6 +91,7 @@ void TestSetup::init() {
 }
 
 void TestSetup::cleanup() {
+    delete timerwindow::current(); // "Start Tournament" opens the real clock
     delete prefs::current();
     delete RefusingWindow::current();
     delete Window1::current();
