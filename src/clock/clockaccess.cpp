@@ -1,9 +1,13 @@
 #include "clock/clockaccess.h"
+#include "clock/timerwindow.h"
 
 namespace clockaccess {
 
-bool fullScreen() { return false; }
+bool fullScreen() {
+    const timerwindow* w = timerwindow::current();
+    return w && w->FullScreen();
+}
 
-void open() {}
+void open() { timerwindow::reach(); }
 
 } // namespace clockaccess

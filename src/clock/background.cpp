@@ -1,0 +1,73 @@
+#include "clock/background.h"
+#include "app/builtin.h"
+#include "state/variables.h"
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPainter>
+
+namespace background {
+
+QImage newPicture(QSize size) {
+    QImage img(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::black);
+    return img;
+}
+
+QImage copyOf(const QImage* source) {
+    if (!source || source->isNull()) return QImage();
+    QImage img = newPicture(source->size());
+    QPainter p(&img);
+    p.drawImage(0, 0, *source);
+    return img;
+}
+
+QImage stretched(const QImage& source, QSize size) {
+    QImage img = newPicture(size);
+    if (source.isNull()) return img;
+    QPainter p(&img);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRect(QPoint(0, 0), img.size()), source, source.rect());
+    return img;
+}
+
+qint64 choose(qint64 code) {
+    using variables::custompic;
+    switch (code) {
+    case 0: {
+        const QImage* bk1 = builtin::_x_bk1();
+        custompic = newPicture(bk1 ? bk1->size() : QSize(1280, 800));
+        custompic.fill(QColor(200, 200, 200));
+        return 0;
+    }
+    case 1:
+    case 6:
+        custompic = copyOf(builtin::_x_bk1());
+        return 1;
+    case 2:
+        custompic = copyOf(builtin::_x_bk2b());
+        return 2;
+    case 3:
+        custompic = copyOf(builtin::_x_feltb());
+        return 3;
+    case 4:
+        custompic = copyOf(builtin::_x_bk4d());
+        return 4;
+    case 5: {
+        const QString path = variables::picabs;
+        if (path.trimmed().isEmpty()) throw MissingObject("no custom background file");
+        if (QFileInfo::exists(path)) {
+            QImageReader reader(path);
+            const QImage pic = reader.read();
+            if (pic.isNull()) throw MissingObject("custom background is not a picture");
+            custompic = copyOf(&pic);
+        } else if (custompic.isNull()) {
+            custompic = copyOf(builtin::_x_bk1());
+        }
+        return 5;
+    }
+    default:
+        return code;
+    }
+}
+
+} // namespace background

@@ -1,0 +1,559 @@
+#include "clock/timerwindow.h"
+#include "app/MenuBar1.h"
+#include "app/Module1.h"
+#include "app/builtin.h"
+#include "app/numbers.h"
+#include "clock/background.h"
+#include "clock/bottomline.h"
+#include "clock/clockdigits.h"
+#include "clock/panelseam.h"
+#include "platform/placement.h"
+#include "platform/platform.h"
+#include "setup/Window1.h"
+#include "state/variables.h"
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// The panel icon's hit area. The icon itself is part of the clock's
+// picture, so the canvas paints nothing and lets it show through.
+class IconCanvas : public QWidget {
+public:
+    explicit IconCanvas(timerwindow* owner) : QWidget(owner), owner_(owner) {
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {}
+    void mousePressEvent(QMouseEvent* e) override {
+        if (owner_->Canvas1_MouseDown(int(e->position().x()), int(e->position().y())))
+            e->accept();
+        else
+            e->ignore();
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        owner_->Canvas1_MouseUp(int(e->position().x()), int(e->position().y()));
+    }
+
+private:
+    timerwindow* owner_;
+};
+
+int toInt(qint64 v) {
+    return int(std::clamp<qint64>(v, std::numeric_limits<int>::min() / 2, std::numeric_limits<int>::max() / 2));
+}
+
+// Array entries of a level or break past the arrays' end read as empty.
+template <class A> auto entry(const A& a, qint64 i) -> typename A::value_type {
+    return (i >= 0 && i < qint64(a.size())) ? a[size_t(i)] : typename A::value_type{};
+}
+
+QLabel* holder(QWidget* parent, const char* name, int x, int y, int w, int h, const char* text, int size,
+               bool multiLine) {
+    auto* l = new QLabel(QString::fromLatin1(text), parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(x, y, w, h);
+    l->setAlignment(Qt::AlignCenter);
+    l->setWordWrap(multiLine);
+    l->setTextInteractionFlags(Qt::NoTextInteraction);
+    QFont f = l->font();
+    f.setBold(true);
+    f.setPixelSize(size);
+    l->setFont(f);
+    l->hide();
+    return l;
+}
+
+void setHolderColour(QLabel* l, const QColor& c) {
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, c);
+    l->setPalette(p);
+}
+
+void setHolderSize(QLabel* l, qint64 size) {
+    QFont f = l->font();
+    f.setPixelSize(int(std::clamp<qint64>(size, 1, 4000)));
+    l->setFont(f);
+}
+
+void setHolderTop(QLabel* l, qint64 top) { l->move(l->x(), toInt(top)); }
+
+const QString kBreak = QStringLiteral("BREAK");
+
+} // namespace
+
+timerwindow::timerwindow() {
+    setObjectName(QStringLiteral("timerwindow"));
+    setWindowTitle(QStringLiteral("Tournament Stats"));
+    // A document window without a close box: only the program closes it.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowMinMaxButtonsHint);
+    resize(800, 600);
+    setMinimumSize(700, 550);
+    setMaximumSize(32000, 32000);
+    // The drawn picture covers the whole content: nothing to erase first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    MenuBarVisible = false;
+
+    Timer1 = new platform::ModeTimer(1000, 2, this, Qt::PreciseTimer);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    connect(Timer1, &platform::ModeTimer::Action, this, &timerwindow::Timer1_Action);
+    Timer2 = new platform::ModeTimer(1000, 0, this, Qt::PreciseTimer);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    connect(Timer2, &platform::ModeTimer::Action, this, &timerwindow::Timer2_Action);
+    countdowntext = holder(this, "countdowntext", 5, 129, 790, 164, "ready", 140, true);
+    blindstext = holder(this, "blindstext", 4, 302, 791, 93, "blind info", 64, true);
+    bottomtext = holder(this, "bottomtext", 5, 516, 790, 84, "Start!", 64, true);
+    txtTimeRemaining = holder(this, "txtTimeRemaining", 5, 86, 790, 31, "Time Remaining This Period", 14, false);
+    alttext = holder(this, "alttext", 5, 417, 790, 87, "players", 60, true);
+    Canvas1 = new IconCanvas(this);
+    Canvas1->setObjectName(QStringLiteral("Canvas1"));
+    Canvas1->setGeometry(0, 0, 36, 28);
+    toptext = holder(this, "toptext", 4, 3, 791, 71, "Welcome", 64, true);
+    Timer3 = new platform::ModeTimer(1000, 2, this, Qt::PreciseTimer);
+    Timer3->setObjectName(QStringLiteral("Timer3"));
+    connect(Timer3, &platform::ModeTimer::Action, this, &timerwindow::Timer3_Action);
+    Timer4 = new platform::ModeTimer(33, 2, this);
+    Timer4->setObjectName(QStringLiteral("Timer4"));
+    connect(Timer4, &platform::ModeTimer::Action, this, &timerwindow::Timer4_Action);
+
+    AddMenuHandlers();
+
+    // Full screen from creation. The window takes the main screen's size at
+    // once, so that the open handler builds its pictures at the size shown.
+    setGeometry(QRect(QPoint(0, 0), platform::current().screenSize()));
+    setWindowState(Qt::WindowFullScreen);
+    layoutHolders();
+}
+
+timerwindow::~timerwindow() = default;
+
+void timerwindow::AddMenuHandlers() {
+    MenuBar1* bar = MenuBar1::shared();
+    bar->bind(this, QStringLiteral("FileQuit"), [this] { return _FileQuit_Action(); });
+    bar->addShortcutsTo(this);
+}
+
+// The holders keep their left and right margins; the bottom line's holder
+// keeps its bottom on the window's bottom edge. The other tops stay put.
+void timerwindow::layoutHolders() {
+    const int w = width();
+    for (QLabel* l : {countdowntext, blindstext, txtTimeRemaining, alttext, toptext})
+        l->setGeometry(l->x(), l->y(), std::max(0, w - l->x() - 5), l->height());
+    bottomtext->setGeometry(bottomtext->x(), height() - 84, std::max(0, w - bottomtext->x() - 5), 84);
+}
+
+void timerwindow::Event_Open() {
+    using namespace variables;
+    quitme2 = false;
+    MenuBarVisible = false;
+    currentblind = 1;
+    counter = 0;
+    counter2 = 0;
+    currentbreak = 1;
+    onbreak = false;
+    noofrebuys = 0;
+    noofaddons = 0;
+    playersleft = nplayers;
+
+    setHolderColour(countdowntext, thetextcolor[1]);
+    setHolderColour(txtTimeRemaining, thetextcolor[1]);
+    setHolderColour(alttext, thetextcolor[2]);
+    setHolderColour(blindstext, thetextcolor[3]);
+    setHolderColour(bottomtext, thetextcolor[5]);
+    setHolderColour(toptext, thetextcolor[4]);
+    toptext->setText(welcometext);
+    sstatictext1 = QStringLiteral("Time Remaining This Period");
+
+    const qint64 level = currentblind;
+    const QString s = App::bignums(entry(smallblind, level));
+    const QString b = App::bignums(entry(bigblind, level));
+    if (ShowBlindNumber)
+        sblindstext = QStringLiteral("Blinds (") + QString::number(level) + QStringLiteral("): ") + s +
+                      QStringLiteral(" - ") + b;
+    else
+        sblindstext = QStringLiteral("Blinds: ") + s + QStringLiteral(" - ") + b;
+    if (entry(currentante, level) > 0) sblindstext += QStringLiteral(" - ") + App::bignums(entry(currentante, level));
+
+    clockdigits::clearAll();
+
+    try {
+        ShowThisBackground(bkc);
+    } catch (const background::MissingObject&) {
+        startingtimertext();
+        custompic = background::copyOf(builtin::_x_bk1());
+        custompic3 = background::stretched(custompic, size());
+        temppic = background::newPicture(size());
+        lastMouseMoveTime = platform::current().now();
+        myBubble = std::make_unique<cBubble>(width(), height());
+        update();
+        Module1::ShowMessageBox(QStringLiteral("Your Custom Background Picture Could Not Be Found"), 2);
+        return;
+    }
+
+    setHolderSize(toptext, textsize[1]);
+    setHolderSize(countdowntext, textsize[2]);
+    setHolderSize(blindstext, textsize[3]);
+    setHolderSize(alttext, textsize[4]);
+    setHolderSize(bottomtext, textsize[5]);
+
+    setHolderTop(countdowntext, textv[1]);
+    setHolderTop(blindstext, textv[2]);
+    setHolderTop(alttext, textv[3]);
+    setHolderTop(txtTimeRemaining, num::addSat(textv[1], -4));
+    setHolderTop(toptext, textv[4]);
+
+    startingtimertext();
+    temppic = background::newPicture(size());
+    update();
+    salttext = QStringLiteral("Start");
+    drawthescreen();
+    lastMouseMoveTime = platform::current().now();
+    myBubble = std::make_unique<cBubble>(width(), height());
+}
+
+// ---- ticks ---------------------------------------------------------------
+
+void timerwindow::Timer1_Action() {
+    using namespace variables;
+    clockdigits::countElapsed();
+    clockdigits::countDown();
+    scountdowntext = clockdigits::mirrorCountdown();
+    clockdigits::countLevelElapsed();
+
+    if (playersleft > 2)
+        salttext = QString::number(playersleft) + QStringLiteral(" / ") + QString::number(nplayers) +
+                   QStringLiteral(" Players");
+    else if (playersleft == 2)
+        salttext = QStringLiteral("HEADS UP!");
+    else if (playersleft == 1)
+        salttext = QStringLiteral("Game Over");
+
+    if (clockdigits::remainingIsZero()) doincrease();
+
+    counter = num::addSat(counter, 1);
+    const int places = bottomline::placeCount();
+    for (int i = 1; i <= places; ++i)
+        if (sbottomtext == payoutt[size_t(i)]) counter = num::addSat(counter, 1);
+    if (counter >= 5) {
+        counter = 0;
+        changebottomtext();
+    }
+    if (counter2 == 1) sbottomtext = clockdigits::elapsedText();
+
+    if (!advancewhilepaused) drawthescreen();
+    if (advancewhilepaused) {
+        startingtimertext();
+        Timer1->setMode(0);
+        Timer2->setMode(0);
+        advancewhilepaused = false;
+    }
+    if (quitme2) endOfSchedule();
+}
+
+void timerwindow::Timer2_Action() {
+    using namespace variables;
+    clockdigits::countElapsed();
+    if (!advancewhilepaused)
+        clockdigits::countDown();
+    else
+        clockdigits::borrow();
+    scountdowntext = clockdigits::mirrorCountdown();
+
+    if (rmins2 == 0 && rmins1 == 2 && rsec2 == 0 && rsec1 == 0 && bmins > 9) playAlert(audiosetting2, tune2);
+
+    if (clockdigits::remainingIsZero()) {
+        Timer2->setMode(0);
+        onbreak = false;
+        startingtimertext();
+        increaseblinds();
+        if (currentblind > 26) quitme2 = true;
+        Timer1->setMode(2);
+    }
+
+    counter = num::addSat(counter, 1);
+    if (counter == 5) {
+        counter = 0;
+        changebottomtext();
+    }
+    if (counter2 == 1) sbottomtext = clockdigits::elapsedText();
+
+    drawthescreen();
+    if (advancewhilepaused) {
+        startingtimertext2();
+        Timer1->setMode(0);
+        Timer2->setMode(0);
+        advancewhilepaused = false;
+    }
+    if (quitme2) endOfSchedule();
+}
+
+void timerwindow::endOfSchedule() {
+    variables::gameon = false;
+    Timer1->setMode(0);
+    close();
+    Window1* setup = Window1::reach();
+    setup->setupdefaults();
+    setup->show();
+    Module1::ShowMessageBox(QStringLiteral("26 Blind Limit Reached"), 0);
+}
+
+void timerwindow::Timer3_Action() {
+    const QDateTime now = platform::current().now();
+    if (variables::bkc == 6 && BackgroundRotateTime.isValid() &&
+        double(BackgroundRotateTime.msecsTo(now)) / 1000.0 >= 900.0) {
+        BackgroundRotateCurrentIndex = num::addSat(BackgroundRotateCurrentIndex, 1);
+        if (BackgroundRotateCurrentIndex == 5) BackgroundRotateCurrentIndex = 1;
+        try {
+            ShowThisBackground(BackgroundRotateCurrentIndex);
+        } catch (const background::MissingObject&) {
+            // A built-in picture has gone: the clock keeps what it shows.
+        }
+    }
+
+    const QDateTime idleNow = platform::current().now();
+    if (lastMouseMoveTime.isValid() && double(lastMouseMoveTime.msecsTo(idleNow)) / 1000.0 >= 10.0) {
+        Canvas1->setVisible(false);
+        setCursor(Qt::BlankCursor);
+    }
+}
+
+void timerwindow::Timer4_Action() {
+    if (variables::BackgroundAnimation != 1) return;
+    if (!myBubble) return;
+    myBubble->Animate();
+    drawthescreen();
+}
+
+// ---- levels and breaks ---------------------------------------------------
+
+void timerwindow::startingtimertext() {
+    clockdigits::setRemaining(variables::mins, true);
+    scountdowntext = clockdigits::mirrorCountdown();
+}
+
+void timerwindow::startingtimertext2() {
+    clockdigits::setRemaining(variables::bmins, false);
+    scountdowntext = clockdigits::mirrorCountdown();
+}
+
+void timerwindow::doincrease() {
+    using namespace variables;
+    clockdigits::clearLevelDigits();
+    startingtimertext();
+    for (qint64 i = 1; i <= 25; ++i) {
+        if (enablebreaks && currentblind == num::mulSat(i, breaksafterevery)) {
+            Timer1->setMode(0);
+            sblindstext = kBreak;
+            playAlert(audiosetting2, tune2);
+            // Past the 25th break there is no message to show.
+            salttext = entry(breaktext, currentbreak);
+            currentbreak = num::addSat(currentbreak, 1);
+            startingtimertext2();
+            Timer2->setMode(2);
+            onbreak = true;
+        }
+    }
+    if (sblindstext != kBreak) {
+        increaseblinds();
+        if (currentblind > 26) quitme2 = true;
+    }
+}
+
+void timerwindow::increaseblinds() {
+    using namespace variables;
+    currentblind = num::addSat(currentblind, 1);
+    const qint64 level = currentblind;
+    const QString s = App::bignums(entry(smallblind, level));
+    const QString b = App::bignums(entry(bigblind, level));
+    const QString n = QString::number(level);
+    const QString amounts = s + QStringLiteral(" - ") + b;
+    if (level < 8)
+        sblindstext = ShowBlindNumber ? QStringLiteral("Blinds (") + n + QStringLiteral("): ") + amounts
+                                      : QStringLiteral("Blinds: ") + amounts;
+    else
+        sblindstext = ShowBlindNumber ? QStringLiteral("(") + n + QStringLiteral("): ") + amounts : amounts;
+    const qint64 ante = entry(currentante, level);
+    sblindstext2 = ante > 0 ? QStringLiteral("Ante: ") + App::bignums(ante) : QString();
+    playAlert(audiosetting, tune);
+}
+
+void timerwindow::playAlert(qint64 setting, const platform::SoundRef& custom) {
+    if (setting == 0) {
+        if (platform::SoundRef gong = builtin::_x_gong()) gong->play();
+    } else if (setting == 2) {
+        if (custom) custom->play();
+    }
+}
+
+void timerwindow::changebottomtext() { sbottomtext = bottomline::change(sbottomtext, playersleft); }
+
+// ---- pictures ------------------------------------------------------------
+
+void timerwindow::ShowThisBackground(qint64 type) {
+    const qint64 recorded = background::choose(type);
+    variables::custompic3 = background::newPicture(size());
+    if (variables::custompic.isNull()) throw background::MissingObject("no background picture");
+    variables::custompic3 = background::stretched(variables::custompic, size());
+    BackgroundRotateTime = platform::current().now();
+    BackgroundRotateCurrentIndex = recorded;
+}
+
+void timerwindow::drawthescreen() {
+    using namespace variables;
+    clockrender::Scene scene;
+    scene.size = size();
+    scene.background = custompic3;
+    if (!scene.background.isNull()) {
+        if (!Canvas1->isHidden()) scene.icon = builtin::_x_settings();
+        if (BackgroundAnimation == 1 && myBubble)
+            scene.bubble = clockrender::Bubble{myBubble->X, myBubble->Y, myBubble->Size,
+                                               myBubble->Transparency, myBubble->myColor};
+        // Pure white is drawn, and kept, as (250, 250, 250).
+        for (size_t i = 1; i <= 5; ++i)
+            if (thetextcolor[i] == QColor(255, 255, 255)) thetextcolor[i] = QColor(250, 250, 250);
+
+        auto line = [&](const QString& text, const QColor& colour, qint64 size, qint64 baseline) {
+            scene.lines.push_back(clockrender::Line{text, colour, size, baseline});
+        };
+        line(scountdowntext, thetextcolor[1], textsize[2], num::addSat(countdowntext->y(), textsize[2]));
+        if (!HideTimeRemaining) line(sstatictext1, thetextcolor[1], 14, txtTimeRemaining->y() + 14);
+        line(welcometext, thetextcolor[4], textsize[1], num::addSat(toptext->y(), textsize[1]));
+        line(sblindstext, thetextcolor[3], textsize[3], num::addSat(blindstext->y(), textsize[3]));
+        if (!sblindstext.isEmpty())
+            line(sblindstext2, thetextcolor[3], textsize[3],
+                 num::addSat(num::addSat(blindstext->y(), num::mulSat(2, textsize[3])), 10));
+        line(salttext, thetextcolor[2], textsize[4], num::addSat(alttext->y(), textsize[4]));
+        line(sbottomtext, thetextcolor[5], textsize[5], num::addSat(bottomtext->y(), textsize[5]));
+    }
+    if (renderer_.render(temppic, scene)) update();
+}
+
+void timerwindow::paintEvent(QPaintEvent*) {
+    if (temppic.isNull()) return;
+    QPainter p(this);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(0, 0, temppic);
+}
+
+void timerwindow::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    layoutHolders();
+    drawthescreen();
+}
+
+// ---- icon, pointer, full screen -----------------------------------------
+
+bool timerwindow::Canvas1_MouseDown(int, int) { return true; }
+
+void timerwindow::Canvas1_MouseUp(int, int) {
+    if (panelseam::openPanel) panelseam::openPanel();
+}
+
+void timerwindow::wakeUp() {
+    lastMouseMoveTime = platform::current().now();
+    Canvas1->setVisible(true);
+    setCursor(Qt::ArrowCursor);
+    drawthescreen();
+}
+
+void timerwindow::Event_MouseMove(int, int) { wakeUp(); }
+
+bool timerwindow::Event_KeyDown(const QString& key) {
+    if (key == QString(QChar(27)) || key == QStringLiteral(" ")) wakeUp();
+    return false;
+}
+
+void timerwindow::mouseMoveEvent(QMouseEvent* e) {
+    Event_MouseMove(int(e->position().x()), int(e->position().y()));
+}
+
+void timerwindow::keyPressEvent(QKeyEvent* e) {
+    QString key = e->text();
+    if (e->key() == Qt::Key_Escape) key = QString(QChar(27));
+    if (e->key() == Qt::Key_Space) key = QStringLiteral(" ");
+    if (!Event_KeyDown(key)) e->ignore();
+}
+
+bool timerwindow::FullScreen() const { return windowState() & Qt::WindowFullScreen; }
+
+void timerwindow::tog() {
+    const QSize screen = platform::current().screenSize();
+    if (FullScreen()) {
+        setWindowState(windowState() & ~Qt::WindowFullScreen);
+        MenuBarVisible = true;
+        if (panelseam::setPanelMenuBarVisible) panelseam::setPanelMenuBarVisible(true);
+        LiveResize = true;
+        setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+        const QSize windowed(800, 600);
+        setGeometry(QRect(platform::centred(screen, windowed), windowed));
+        show();
+    } else {
+        MenuBarVisible = false;
+        if (panelseam::setPanelMenuBarVisible) panelseam::setPanelMenuBarVisible(false);
+        LiveResize = false;
+        setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+        // Without a window manager a full-screen request alone keeps the
+        // window's size: cover the main screen ourselves.
+        setGeometry(QRect(QPoint(0, 0), screen));
+        setWindowState(windowState() | Qt::WindowFullScreen);
+        show();
+    }
+    drawthescreen();
+}
+
+// ---- ending --------------------------------------------------------------
+
+bool timerwindow::_FileQuit_Action() {
+    QPointer<timerwindow> self(this);
+    platform::Message m;
+    m.icon = platform::Icon::Question;
+    m.action = QStringLiteral("Quit");
+    m.alternate.clear();
+    m.cancel = QStringLiteral("Cancel");
+    m.text = QStringLiteral("Quit Kestrova?");
+    const platform::Button answer = platform::current().message(m);
+    // The schedule may have ended the tournament while the question was up:
+    // then there is nothing left to quit, and no clock is to be made anew.
+    if (answer != platform::Button::Action || self.isNull() || current() != self) return false;
+
+    platform::requestQuit(); // refused by this open clock
+    variables::gameon = false;
+    close();
+    Window1* setup = Window1::reach();
+    setup->setupdefaults();
+    setup->show();
+    return false;
+}
+
+bool timerwindow::CancelClose(bool appQuitting) { return appQuitting; }
+
+void timerwindow::closeEvent(QCloseEvent* e) {
+    // No close box: the window system's own close requests are refused; the
+    // program ends the tournament its own ways.
+    if (e->spontaneous()) {
+        e->ignore();
+        return;
+    }
+    SingleWindow::closeEvent(e);
+    if (e->isAccepted())
+        for (platform::ModeTimer* t : {Timer1, Timer2, Timer3, Timer4}) t->setMode(0);
+}
+
+void timerwindow::Event_Close() {
+    if (panelseam::closePanelIfOpen) panelseam::closePanelIfOpen();
+    MenuBarVisible = true;
+    Window1* setup = Window1::reach();
+    if (QWidget* bar = setup->menuWidget()) bar->setVisible(true);
+    setup->setVisible(true);
+}
