@@ -9,6 +9,7 @@
 #include "state/variables.h"
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -256,3 +257,11 @@ void Window2::Event_Open() {
 }
 
 void Window2::PushButton1_Action() { close(); }
+
+void Window2::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}

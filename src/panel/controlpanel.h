@@ -76,4 +76,6 @@ public:
 
 protected:
     void Event_Open() override;
+    // Return presses OK; Escape is no cancel key here.
+    void keyPressEvent(QKeyEvent* e) override;
 };

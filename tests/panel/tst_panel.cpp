@@ -306,6 +306,10 @@ void TestPanel::hintWindowIsCentred() {
     QCOMPARE(hint->windowTitle(), QStringLiteral("Players"));
     QVERIFY(hint->PushButton1->isDefault());
     QCOMPARE(hint->MenuBarVisible, !clock->FullScreen());
+    QTest::keyClick(hint, Qt::Key_Escape);
+    QVERIFY(Window2::isOpen());
+    QTest::keyClick(hint, Qt::Key_Return);
+    QVERIFY(!Window2::isOpen());
 }
 
 void TestPanel::screenshot() {
