@@ -6,7 +6,7 @@
 #include "clock/background.h"
 #include "clock/bottomline.h"
 #include "clock/clockdigits.h"
-#include "clock/panelseam.h"
+#include "panel/controlpanel.h"
 #include "platform/placement.h"
 #include "platform/platform.h"
 #include "setup/Window1.h"
@@ -479,7 +479,10 @@ void timerwindow::resizeEvent(QResizeEvent* e) {
 bool timerwindow::Canvas1_MouseDown(int, int) { return true; }
 
 void timerwindow::Canvas1_MouseUp(int, int) {
-    if (panelseam::openPanel) panelseam::openPanel();
+    controlpanel* panel = controlpanel::reach();
+    panel->show();
+    panel->raise();
+    panel->activateWindow();
 }
 
 void timerwindow::wakeUp() {
@@ -514,7 +517,7 @@ void timerwindow::tog() {
     if (FullScreen()) {
         setWindowState(windowState() & ~Qt::WindowFullScreen);
         MenuBarVisible = true;
-        if (panelseam::setPanelMenuBarVisible) panelseam::setPanelMenuBarVisible(true);
+        if (controlpanel* panel = controlpanel::current()) panel->MenuBarVisible = true;
         LiveResize = true;
         setWindowFlag(Qt::WindowMaximizeButtonHint, true);
         const QSize windowed(800, 600);
@@ -522,7 +525,7 @@ void timerwindow::tog() {
         show();
     } else {
         MenuBarVisible = false;
-        if (panelseam::setPanelMenuBarVisible) panelseam::setPanelMenuBarVisible(false);
+        if (controlpanel* panel = controlpanel::current()) panel->MenuBarVisible = false;
         LiveResize = false;
         setWindowFlag(Qt::WindowMaximizeButtonHint, false);
         // Without a window manager a full-screen request alone keeps the
@@ -573,7 +576,9 @@ void timerwindow::closeEvent(QCloseEvent* e) {
 }
 
 void timerwindow::Event_Close() {
-    if (panelseam::closePanelIfOpen) panelseam::closePanelIfOpen();
+    // Only a panel that is open is closed: reaching one here would build a
+    // panel just to close it.
+    if (controlpanel* panel = controlpanel::current()) panel->close();
     MenuBarVisible = true;
     Window1* setup = Window1::reach();
     if (QWidget* bar = setup->menuWidget()) bar->setVisible(true);

@@ -5,6 +5,8 @@
 #include "platform/littlearrows.h"
 #include "platform/placement.h"
 #include "platform/platform.h"
+#include "schedule/breaks.h"
+#include "schedule/custominput.h"
 #include "setup/Window1.h"
 #include "state/variables.h"
 #include <QComboBox>
@@ -202,9 +204,9 @@ void controlpanel::PopupMenu1_Change() {
     if (m > 0) variables::mins = m;
 }
 
-// The setting windows open here once they exist; each is reached and shown.
-void controlpanel::PushButton1_Action() {}
-void controlpanel::PushButton8_Action() {}
+void controlpanel::PushButton1_Action() { custominput::reach()->show(); }
+void controlpanel::PushButton8_Action() { breaks::reach()->show(); }
+// The other setting windows open here once they exist; each is reached and shown.
 void controlpanel::PushButton9_Action() {}
 void controlpanel::PushButton10_Action() {}
 void controlpanel::PushButton3_Action() {}

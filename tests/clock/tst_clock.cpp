@@ -6,13 +6,14 @@
 #include "clock/clockaccess.h"
 #include "clock/clockdigits.h"
 #include "clock/clockrender.h"
-#include "clock/panelseam.h"
+#include "panel/controlpanel.h"
 #include "clock/timerwindow.h"
 #include "platform/fakeplatform.h"
 #include "setup/Window1.h"
 #include "state/defaults.h"
 #include "state/variables.h"
 #include "testenv.h"
+#include <algorithm>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -120,7 +121,8 @@ private slots:
     void quitCommand();
     void quitAnsweredAfterScheduleEnded();
     void applicationQuitIsRefused();
-    void panelSeam();
+    void panelFollowsTheClock();
+    void closingWithoutPanelBuildsNone();
     void backgrounds_data();
     void backgrounds();
     void customBackgroundMissing();
@@ -147,9 +149,6 @@ void TestClock::init() {
     guard = std::make_unique<platform::FakeGuard>();
     fake = &**guard;
     defaults::setBuiltin(nullptr);
-    panelseam::openPanel = nullptr;
-    panelseam::closePanelIfOpen = nullptr;
-    panelseam::setPanelMenuBarVisible = nullptr;
 }
 
 void TestClock::cleanup() {
@@ -785,9 +784,8 @@ void TestClock::levelsPastTheArraysEnd() {
 }
 
 void TestClock::quitCommand() {
-    int panelsClosed = 0;
-    panelseam::closePanelIfOpen = [&] { ++panelsClosed; };
     timerwindow* w = open();
+    w->Canvas1_MouseUp();
     w->Timer1->setMode(0);
     remaining(0, 7, 3, 0);
     fake->answers.enqueue(platform::Button::Cancel);
@@ -802,14 +800,14 @@ void TestClock::quitCommand() {
     QVERIFY(timerwindow::isOpen());
     QCOMPARE(w->Timer1->Mode(), 0);
     QCOMPARE(clockdigits::mirrorCountdown(), QStringLiteral("07:30"));
-    QCOMPARE(panelsClosed, 0);
+    QVERIFY(controlpanel::isOpen());
 
     mins = 40; // changed during play; the settings come back
     fake->answers.enqueue(platform::Button::Action);
     QVERIFY(!w->_FileQuit_Action());
     QVERIFY(!timerwindow::isOpen());
     QVERIFY(!gameon);
-    QCOMPARE(panelsClosed, 1);
+    QVERIFY(!controlpanel::isOpen());
     QVERIFY(Window1::current() && Window1::current()->isVisible());
     QCOMPARE(mins, qint64(15));
     QCOMPARE(fake->messages.size(), 2); // no message afterwards
@@ -843,28 +841,36 @@ void TestClock::applicationQuitIsRefused() {
     QVERIFY(timerwindow::isOpen());
 }
 
-void TestClock::panelSeam() {
-    int opened = 0, closed = 0;
-    QList<bool> bars;
+void TestClock::panelFollowsTheClock() {
     timerwindow* w = open();
-    // Nothing is set yet: nothing happens, and no stand-in panel appears.
-    w->Canvas1_MouseUp();
     w->tog();
     w->tog();
-    panelseam::openPanel = [&] { ++opened; };
-    panelseam::closePanelIfOpen = [&] { ++closed; };
-    panelseam::setPanelMenuBarVisible = [&](bool v) { bars << v; };
+    QVERIFY(!controlpanel::isOpen()); // toggling builds no panel
     QVERIFY(w->Canvas1_MouseDown(3, 3));
     // Released anywhere after a press on the icon.
     QTest::mousePress(w->Canvas1, Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseRelease(w->Canvas1, Qt::LeftButton, {}, QPoint(300, 300));
-    QCOMPARE(opened, 1);
+    controlpanel* panel = controlpanel::current();
+    QVERIFY(panel && panel->isVisible());
+    QVERIFY(w->ctrl);
+    w->Canvas1_MouseUp(); // a second click brings the same panel forward
+    QCOMPARE(controlpanel::current(), panel);
     w->tog();
+    QVERIFY(panel->MenuBarVisible);
     w->tog();
-    QCOMPARE(bars, (QList<bool>{true, false}));
+    QVERIFY(!panel->MenuBarVisible);
     w->close();
-    QCOMPARE(closed, 1);
-    QCOMPARE(opened, 1);
+    QVERIFY(!controlpanel::isOpen());
+}
+
+void TestClock::closingWithoutPanelBuildsNone() {
+    timerwindow* w = open();
+    w->close();
+    QVERIFY(!controlpanel::isOpen());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const auto windows = QApplication::topLevelWidgets();
+    QVERIFY(std::none_of(windows.begin(), windows.end(),
+                         [](QWidget* x) { return qobject_cast<controlpanel*>(x) != nullptr; }));
 }
 
 void TestClock::backgrounds_data() {

@@ -3,6 +3,8 @@
 #include "platform/codeset.h"
 #include "platform/fakeplatform.h"
 #include "platform/littlearrows.h"
+#include "schedule/breaks.h"
+#include "schedule/custominput.h"
 #include "setup/Window1.h"
 #include "state/defaults.h"
 #include "state/variables.h"
@@ -45,6 +47,7 @@ private slots:
     void exitAfterTheScheduleEndedDoesNothingMore();
     void advancingOutOfTheLastBreakEndsAtTheNextTick();
     void hintWindowIsCentred();
+    void scheduleShortcutsOpenTheirWindows();
     void screenshot();
 };
 
@@ -310,6 +313,22 @@ void TestPanel::hintWindowIsCentred() {
     QVERIFY(Window2::isOpen());
     QTest::keyClick(hint, Qt::Key_Return);
     QVERIFY(!Window2::isOpen());
+}
+
+void TestPanel::scheduleShortcutsOpenTheirWindows() {
+    variables::smallblind[2] = 40;
+    panel->PushButton1->click();
+    custominput* editor = custominput::current();
+    QVERIFY(editor && editor->isVisible());
+    QCOMPARE(editor->small(2)->text(), QStringLiteral("40"));
+    panel->PushButton1->click(); // the open editor comes forward, not rebuilt
+    QCOMPARE(custominput::current(), editor);
+    panel->PushButton8->click();
+    QVERIFY(breaks::isOpen());
+    QVERIFY(variables::gameon); // nothing else happened
+    QCOMPARE(clock->Timer1->Mode(), 2);
+    editor->close();
+    breaks::current()->close();
 }
 
 void TestPanel::screenshot() {
