@@ -65,7 +65,7 @@ QPushButton* bevelButton(QWidget* parent, const char* name, QRect r, const QStri
 controlpanel::controlpanel() {
     setObjectName(QStringLiteral("controlpanel"));
     setWindowTitle(QStringLiteral("Director's Panel"));
-    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowMinimizeButtonHint);
     setFixedSize(265, 516);
 

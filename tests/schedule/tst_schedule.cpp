@@ -1,10 +1,11 @@
 #include "app/MenuBar1.h"
+#include "clock/timerwindow.h"
 #include "platform/codeset.h"
 #include "platform/fakeplatform.h"
 #include "platform/modetimer.h"
 #include "schedule/breaks.h"
-#include "schedule/custominput.h"
 #include "platform/littlearrows.h"
+#include "schedule/custominput.h"
 #include "schedule/schedulecalc.h"
 #include "state/defaults.h"
 #include "state/variables.h"
@@ -116,6 +117,7 @@ private slots:
     void returnAndEscapePressNothing();
     void timerKeepsMenuBar();
     void editorScreenshot();
+    void confirmedScheduleIsWhatTheClockRuns();
 
     // The break window
     void breaksOpen();
@@ -694,6 +696,23 @@ void TestSchedule::timerKeepsMenuBar() {
     w->menuBar()->show();
     w->Timer1_Action();
     QVERIFY(bar->isVisibleTo(w));
+}
+
+void TestSchedule::confirmedScheduleIsWhatTheClockRuns() {
+    custominput* w = custominput::reach();
+    ctl::setText(w->small(2), QStringLiteral("30")); // its big blind follows: 60
+    ctl::setText(w->ante(2), QStringLiteral("5"));
+    w->PushButton1()->click();
+    QVERIFY(!custominput::isOpen());
+    variables::gameon = true;
+    timerwindow* clock = timerwindow::reach();
+    clock->doincrease();
+    QCOMPARE(variables::currentblind, qint64(2));
+    QCOMPARE(clock->sblindstext, QStringLiteral("Blinds: 30 - 60"));
+    QCOMPARE(clock->sblindstext2, QStringLiteral("Ante: 5"));
+    variables::gameon = false;
+    clock->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void TestSchedule::editorScreenshot() {
