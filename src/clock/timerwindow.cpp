@@ -274,14 +274,7 @@ void timerwindow::Timer2_Action() {
 
     if (rmins2 == 0 && rmins1 == 2 && rsec2 == 0 && rsec1 == 0 && bmins > 9) playAlert(audiosetting2, tune2);
 
-    if (clockdigits::remainingIsZero()) {
-        Timer2->setMode(0);
-        onbreak = false;
-        startingtimertext();
-        increaseblinds();
-        if (currentblind > 26) quitme2 = true;
-        Timer1->setMode(2);
-    }
+    if (clockdigits::remainingIsZero()) endbreak();
 
     counter = num::addSat(counter, 1);
     if (counter == 5) {
@@ -298,6 +291,15 @@ void timerwindow::Timer2_Action() {
         advancewhilepaused = false;
     }
     if (quitme2) endOfSchedule();
+}
+
+void timerwindow::endbreak() {
+    Timer2->setMode(0);
+    variables::onbreak = false;
+    startingtimertext();
+    increaseblinds();
+    if (variables::currentblind > 26) quitme2 = true;
+    Timer1->setMode(2);
 }
 
 void timerwindow::endOfSchedule() {

@@ -72,6 +72,9 @@ public:
     void doincrease();
     void increaseblinds();
     void changebottomtext();
+    // The end of a break, by its own countdown or by the director's Advance:
+    // the next level starts running.
+    void endbreak();
 
     void drawthescreen();
     void ShowThisBackground(qint64 type);

@@ -182,16 +182,10 @@ void controlpanel::advance_Action() {
     timerwindow* clock = timerwindow::current();
     if (!clock) return;
     if (pause->text() == QLatin1String("Resume Countdown")) clock->advancewhilepaused = true;
-    if (variables::onbreak) {
-        clock->Timer2->setMode(0);
-        variables::onbreak = false;
-        clock->startingtimertext();
-        clock->increaseblinds();
-        if (variables::currentblind > 26) clock->quitme2 = true;
-        clock->Timer1->setMode(2);
-    } else {
+    if (variables::onbreak)
+        clock->endbreak();
+    else
         clock->doincrease();
-    }
     clock->drawthescreen();
 }
 
