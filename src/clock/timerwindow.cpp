@@ -254,12 +254,7 @@ void timerwindow::Timer1_Action() {
     if (counter2 == 1) sbottomtext = clockdigits::elapsedText();
 
     if (!advancewhilepaused) drawthescreen();
-    if (advancewhilepaused) {
-        startingtimertext();
-        Timer1->setMode(0);
-        Timer2->setMode(0);
-        advancewhilepaused = false;
-    }
+    if (advancewhilepaused) settleAdvance(false);
     if (quitme2) endOfSchedule();
 }
 
@@ -284,13 +279,20 @@ void timerwindow::Timer2_Action() {
     if (counter2 == 1) sbottomtext = clockdigits::elapsedText();
 
     drawthescreen();
-    if (advancewhilepaused) {
-        startingtimertext2();
-        Timer1->setMode(0);
-        Timer2->setMode(0);
-        advancewhilepaused = false;
-    }
+    if (advancewhilepaused) settleAdvance(true);
     if (quitme2) endOfSchedule();
+}
+
+// An Advance made while paused ends here: the phase it reached stands at its
+// full length, and the clock stays paused.
+void timerwindow::settleAdvance(bool breakLength) {
+    if (breakLength)
+        startingtimertext2();
+    else
+        startingtimertext();
+    Timer1->setMode(0);
+    Timer2->setMode(0);
+    advancewhilepaused = false;
 }
 
 void timerwindow::endbreak() {

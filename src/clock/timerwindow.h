@@ -106,6 +106,7 @@ private:
     void wakeUp();
     void playAlert(qint64 setting, const platform::SoundRef& custom);
     void endOfSchedule();
+    void settleAdvance(bool breakLength);
     void syncAnimationTimer();
 
     clockrender::Renderer renderer_;
