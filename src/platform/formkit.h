@@ -1,0 +1,85 @@
+#pragma once
+// What every form of the program needs: fonts in pixels, control sets with
+// their indices, label fitting, the setting windows' opening placement, the
+// menu-bar flag and single-line texts. One copy here, used by every window.
+#include <QFont>
+#include <QRect>
+#include <QString>
+#include <QVariant>
+#include <QtGlobal>
+#include <array>
+#include <optional>
+
+class QLabel;
+class QMenuBar;
+class QWidget;
+
+namespace form {
+
+// The forms' sizes are pixels (their layouts were made at 72 dpi).
+QFont pixelFont(int px, bool bold = false);
+
+// Places a control at its design rectangle, names it and gives it its font.
+void place(QWidget* w, const char* name, QRect r);
+
+// A one-line label whose caption is drawn wider than its box grows to the
+// right, keeping its left, top and height, so no caption loses its last
+// letters. Labels never take a click: one that grew over its neighbour
+// does not swallow its clicks.
+void fitLabel(QLabel* label);
+
+// A member of a window's control set: it knows its index, which the set's
+// one handler reads to tell the members apart.
+template <class Base> class Member : public Base {
+public:
+    Member(qint64 index, QWidget* parent) : Base(parent), Index(index) {
+        this->setProperty("Index", QVariant::fromValue(index));
+    }
+    const qint64 Index;
+};
+
+// A control set used from index 1, as the forms number their rows; index 0
+// stays empty. at() answers nullptr outside the set instead of reading past it.
+template <class T, int N> class ControlSet {
+public:
+    T*& operator[](qint64 i) { return items_[size_t(i)]; }
+    T* at(qint64 i) const { return (i >= 1 && i <= N) ? items_[size_t(i)] : nullptr; }
+    static constexpr int size() { return N; }
+
+private:
+    std::array<T*, N + 1> items_{};
+};
+
+// How a setting window opens: centred with its menu bar shown when no
+// tournament runs; in place while one does, its bar hidden when the clock
+// fills the screen and otherwise left as it is.
+struct Opening {
+    bool centre;
+    std::optional<bool> menuBarVisible; // nothing: leave it as it is
+};
+Opening opening(bool gameon, bool clockFullScreen);
+
+// Whether a window's menu bar shows while it is in front. Windows with a bar
+// of their own pass it and the flag shows or hides it; the others have no bar
+// on this desktop and keep the flag readable for what follows it.
+class MenuBarFlag {
+public:
+    explicit MenuBarFlag(bool visible = true) : visible_(visible) {}
+    bool MenuBarVisible() const { return visible_; }
+    void setMenuBarVisible(bool on);
+    void attach(QMenuBar* bar);
+
+private:
+    bool visible_;
+    QMenuBar* bar_ = nullptr;
+};
+
+// Applies an opening to a setting window:
+// centres it on the main screen or leaves it, and sets its menu-bar flag.
+void openSettingWindow(QWidget* w, MenuBarFlag& flag, Opening o);
+
+// A text kept on one line: every line break becomes one blank, because the
+// settings and layout files hold one value per line.
+QString oneLine(const QString& text);
+
+} // namespace form
