@@ -33,8 +33,8 @@ namespace {
 double cpuSeconds() {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
-    return double(u.ru_utime.tv_sec) + double(u.ru_utime.tv_usec) / 1e6 + double(u.ru_stime.tv_sec) +
-           double(u.ru_stime.tv_usec) / 1e6;
+    return double(u.ru_utime.tv_sec) + double(u.ru_utime.tv_usec) / 1e6 +
+           double(u.ru_stime.tv_sec) + double(u.ru_stime.tv_usec) / 1e6;
 }
 
 struct Stats {
@@ -86,7 +86,8 @@ int runSize(int argc, char** argv, QSize size, int seconds, int renders, int onl
     std::printf("  %-36s %9s %9s\n", "", "median", "p95");
 
     // The clock's own timers rest while single renders are timed.
-    for (platform::ModeTimer* t : {w->Timer1, w->Timer2, w->Timer3, w->Timer4}) t->setMode(0);
+    for (platform::ModeTimer* t : {w->Timer1, w->Timer2, w->Timer3, w->Timer4})
+        t->setMode(0);
     for (int anim : {0, 1}) {
         if (onlyAnim >= 0) break;
         variables::BackgroundAnimation = anim;
@@ -94,7 +95,8 @@ int runSize(int argc, char** argv, QSize size, int seconds, int renders, int onl
             if (anim) w->myBubble->Animate();
             w->drawthescreen();
         };
-        for (int i = 0; i < 20; ++i) frame(); // warm up
+        for (int i = 0; i < 20; ++i)
+            frame(); // warm up
         const Stats render = timeIt(renders, frame);
         // The render and the paint of what it changed, as the event loop does it.
         const Stats painted = timeIt(renders, [&] {
@@ -109,8 +111,10 @@ int runSize(int argc, char** argv, QSize size, int seconds, int renders, int onl
         });
         const char* mode = anim ? "animation on " : "animation off";
         std::printf("  full render, %s           %7.2f ms %7.2f ms\n", mode, full.median, full.p95);
-        std::printf("  drawthescreen, %s        %7.2f ms %7.2f ms\n", mode, render.median, render.p95);
-        std::printf("  drawthescreen + paint, %s%7.2f ms %7.2f ms\n", mode, painted.median, painted.p95);
+        std::printf("  drawthescreen, %s        %7.2f ms %7.2f ms\n", mode, render.median,
+                    render.p95);
+        std::printf("  drawthescreen + paint, %s%7.2f ms %7.2f ms\n", mode, painted.median,
+                    painted.p95);
     }
     if (onlyAnim < 0) {
         variables::BackgroundAnimation = 0;
@@ -119,7 +123,8 @@ int runSize(int argc, char** argv, QSize size, int seconds, int renders, int onl
             w->Timer1_Action();
             QCoreApplication::processEvents();
         });
-        std::printf("  level tick + paint                     %7.2f ms %7.2f ms\n", tick.median, tick.p95);
+        std::printf("  level tick + paint                     %7.2f ms %7.2f ms\n", tick.median,
+                    tick.p95);
     }
 
     // The clock running by itself: its timers tick, it renders and paints.
@@ -140,8 +145,8 @@ int runSize(int argc, char** argv, QSize size, int seconds, int renders, int onl
         loop.exec();
         const double cpu = cpuSeconds() - cpu0;
         const double s = double(wall.nsecsElapsed()) / 1e9;
-        std::printf("  running %2d s, %s: CPU %.3f s per wall second = %.2f%% of one core\n", seconds,
-                    anim ? "animation on " : "animation off", cpu / s, 100.0 * cpu / s);
+        std::printf("  running %2d s, %s: CPU %.3f s per wall second = %.2f%% of one core\n",
+                    seconds, anim ? "animation on " : "animation off", cpu / s, 100.0 * cpu / s);
     }
     std::fflush(stdout);
     w->close();
@@ -165,10 +170,14 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const QByteArray a = argv[i];
         const QByteArray v = i + 1 < argc ? QByteArray(argv[i + 1]) : QByteArray();
-        if (a == "--seconds") seconds = v.toInt(), ++i;
-        else if (a == "--renders") renders = std::max(1, v.toInt()), ++i;
-        else if (a == "--hold") holdFor = v.toInt(), ++i;
-        else if (a == "--only-running") onlyAnim = v.toInt(), ++i;
+        if (a == "--seconds")
+            seconds = v.toInt(), ++i;
+        else if (a == "--renders")
+            renders = std::max(1, v.toInt()), ++i;
+        else if (a == "--hold")
+            holdFor = v.toInt(), ++i;
+        else if (a == "--only-running")
+            onlyAnim = v.toInt(), ++i;
         else if (a == "--size") {
             const QList<QByteArray> wh = v.split('x');
             if (wh.size() == 2) only = QSize(wh[0].toInt(), wh[1].toInt());
@@ -178,7 +187,8 @@ int main(int argc, char** argv) {
     if (holdFor >= 0) return hold(argc, argv, holdFor);
     if (only.isValid()) return runSize(argc, argv, only, seconds, renders, onlyAnim);
 
-    std::printf("clock benchmark: %d renders per figure, %d s of running clock per mode\n", renders, seconds);
+    std::printf("clock benchmark: %d renders per figure, %d s of running clock per mode\n", renders,
+                seconds);
     std::fflush(stdout);
     for (const char* s : {"1920x1080", "3840x2160"}) {
         QProcess p;

@@ -31,8 +31,8 @@ void MenuBar1::Untitled0() {
         QStringLiteral("Open Settings..."), QStringLiteral("Cmd+O"), Kind::Plain);
     add(QStringLiteral("FileMenu"), QStringLiteral("FileSaveAllSettings"),
         QStringLiteral("Save Settings As..."), QStringLiteral("Cmd+S"), Kind::Plain);
-    add(QStringLiteral("FileMenu"), QStringLiteral("UntitledMenu6"), QStringLiteral("-"),
-        QString(), Kind::Separator);
+    add(QStringLiteral("FileMenu"), QStringLiteral("UntitledMenu6"), QStringLiteral("-"), QString(),
+        Kind::Separator);
     add(QStringLiteral("FileMenu"), QStringLiteral("FileQuit"), QStringLiteral("&Quit"),
         QStringLiteral("Cmd+Q"), Kind::Quit);
 }

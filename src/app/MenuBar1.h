@@ -14,7 +14,7 @@ class QMenuBar;
 class QWidget;
 
 class MenuBar1 {
-public:
+  public:
     enum class Kind { Title, Plain, Separator, Preferences, Quit, AppMenu };
     struct Item {
         QString menu; // name of the menu title it belongs to; empty for titles
@@ -45,7 +45,7 @@ public:
     // under that name. Returns the handler's answer, false when none is bound.
     bool dispatch(const QString& name, QWidget* window = nullptr);
 
-private:
+  private:
     MenuBar1();
     void Constructor();
     void Untitled0();

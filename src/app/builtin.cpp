@@ -50,35 +50,79 @@ void makeWhiteTransparent(QImage& img) {
     }
 }
 
-QString folder() { return base(); }
+QString folder() {
+    return base();
+}
 
 void setFolder(const QString& f) {
     base() = f.endsWith(QLatin1Char('/')) ? f : f + QLatin1Char('/');
     cache() = Cache{};
 }
 
-QImage* _x_kvrtitle() { return picture(QStringLiteral("kvrtitle.bmp")); }
-QImage* _x_Blinds24() { return picture(QStringLiteral("Blinds24.png")); }
-QImage* _x_Players24() { return picture(QStringLiteral("Players24.png")); }
-QImage* _x_Audio24() { return picture(QStringLiteral("Audio24.png")); }
-QImage* _x_Breaks24() { return picture(QStringLiteral("Breaks24.png")); }
-QImage* _x_Display24() { return picture(QStringLiteral("Display24.png")); }
-QImage* _x_Table24() { return picture(QStringLiteral("Table24.png")); }
-QImage* _x_play24() { return picture(QStringLiteral("play24.png")); }
-QImage* _x_settings() { return picture(QStringLiteral("settings.bmp")); }
-QImage* _x_bk1() { return picture(QStringLiteral("bk1d.bmp")); }
-QImage* _x_bk2b() { return picture(QStringLiteral("bk2b.bmp")); }
-QImage* _x_feltb() { return picture(QStringLiteral("feltb.bmp")); }
-QImage* _x_bk4d() { return picture(QStringLiteral("bk4d.bmp")); }
-QImage* _x_pAbout2() { return picture(QStringLiteral("KVRIcon64.bmp")); }
+QImage* _x_kvrtitle() {
+    return picture(QStringLiteral("kvrtitle.bmp"));
+}
+QImage* _x_Blinds24() {
+    return picture(QStringLiteral("Blinds24.png"));
+}
+QImage* _x_Players24() {
+    return picture(QStringLiteral("Players24.png"));
+}
+QImage* _x_Audio24() {
+    return picture(QStringLiteral("Audio24.png"));
+}
+QImage* _x_Breaks24() {
+    return picture(QStringLiteral("Breaks24.png"));
+}
+QImage* _x_Display24() {
+    return picture(QStringLiteral("Display24.png"));
+}
+QImage* _x_Table24() {
+    return picture(QStringLiteral("Table24.png"));
+}
+QImage* _x_play24() {
+    return picture(QStringLiteral("play24.png"));
+}
+QImage* _x_settings() {
+    return picture(QStringLiteral("settings.bmp"));
+}
+QImage* _x_bk1() {
+    return picture(QStringLiteral("bk1d.bmp"));
+}
+QImage* _x_bk2b() {
+    return picture(QStringLiteral("bk2b.bmp"));
+}
+QImage* _x_feltb() {
+    return picture(QStringLiteral("feltb.bmp"));
+}
+QImage* _x_bk4d() {
+    return picture(QStringLiteral("bk4d.bmp"));
+}
+QImage* _x_pAbout2() {
+    return picture(QStringLiteral("KVRIcon64.bmp"));
+}
 // The maker's logo is drawn with its white see-through from its first use on.
-QImage* _x_QZMLogo2x1() { return picture(QStringLiteral("QZMLogo2x1.bmp"), true); }
-QImage* _x_Players16() { return picture(QStringLiteral("Players16.png")); }
-QImage* _x_Blinds16() { return picture(QStringLiteral("Blinds16.png")); }
-QImage* _x_Breaks16() { return picture(QStringLiteral("Breaks16.png")); }
-QImage* _x_Table16() { return picture(QStringLiteral("Table16.png")); }
-QImage* _x_Audio16() { return picture(QStringLiteral("Audio16.png")); }
-QImage* _x_Display16() { return picture(QStringLiteral("Display16.png")); }
+QImage* _x_QZMLogo2x1() {
+    return picture(QStringLiteral("QZMLogo2x1.bmp"), true);
+}
+QImage* _x_Players16() {
+    return picture(QStringLiteral("Players16.png"));
+}
+QImage* _x_Blinds16() {
+    return picture(QStringLiteral("Blinds16.png"));
+}
+QImage* _x_Breaks16() {
+    return picture(QStringLiteral("Breaks16.png"));
+}
+QImage* _x_Table16() {
+    return picture(QStringLiteral("Table16.png"));
+}
+QImage* _x_Audio16() {
+    return picture(QStringLiteral("Audio16.png"));
+}
+QImage* _x_Display16() {
+    return picture(QStringLiteral("Display16.png"));
+}
 
 platform::SoundRef _x_gong() {
     Cache& c = cache();

@@ -5,7 +5,9 @@
 
 namespace App {
 
-QString bignums(qint64 n) { return QString::number(n); }
+QString bignums(qint64 n) {
+    return QString::number(n);
+}
 
 QString bignums2(double x) {
     if (!std::isfinite(x)) return QStringLiteral("0.00");
@@ -22,21 +24,25 @@ double val(const QString& text) {
     const QByteArray t = text.toLatin1();
     const char* p = t.constData();
     const char* end = p + t.size();
-    while (p < end && (*p == ' ' || *p == '\t')) ++p;
+    while (p < end && (*p == ' ' || *p == '\t'))
+        ++p;
     const char* start = p;
     if (p < end && (*p == '+' || *p == '-')) ++p;
     bool any = false;
-    while (p < end && *p >= '0' && *p <= '9') ++p, any = true;
+    while (p < end && *p >= '0' && *p <= '9')
+        ++p, any = true;
     if (p < end && *p == '.') {
         ++p;
-        while (p < end && *p >= '0' && *p <= '9') ++p, any = true;
+        while (p < end && *p >= '0' && *p <= '9')
+            ++p, any = true;
     }
     if (!any) return 0.0;
     if (p < end && (*p == 'e' || *p == 'E')) {
         const char* q = p + 1;
         if (q < end && (*q == '+' || *q == '-')) ++q;
         if (q < end && *q >= '0' && *q <= '9') {
-            while (q < end && *q >= '0' && *q <= '9') ++q;
+            while (q < end && *q >= '0' && *q <= '9')
+                ++q;
             p = q;
         }
     }

@@ -29,7 +29,9 @@ double val(const QString& text);
 qint64 toInteger(double x);
 
 // val() then toInteger(): what an integer setting gets from a typed text.
-inline qint64 intVal(const QString& text) { return toInteger(val(text)); }
+inline qint64 intVal(const QString& text) {
+    return toInteger(val(text));
+}
 
 // Sums and products of stored integers that saturate instead of overflowing.
 qint64 addSat(qint64 a, qint64 b);

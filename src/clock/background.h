@@ -12,7 +12,7 @@ namespace background {
 // A picture that is needed is not there: the custom file cannot be found or
 // read, or there is no background at all to stretch.
 class MissingObject : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

@@ -15,12 +15,15 @@ qint64 at(const std::array<qint64, 101>& a, qint64 i) {
 }
 } // namespace
 
-int placeCount() { return int(std::clamp<qint64>(nnumberpayouts, 0, qint64(payoutt.size()) - 1)); }
+int placeCount() {
+    return int(std::clamp<qint64>(nnumberpayouts, 0, qint64(payoutt.size()) - 1));
+}
 
 QString nextLevelText(qint64 level) {
-    QString t = QStringLiteral("Next: ") + App::bignums(at(smallblind, level)) + QStringLiteral(" - ") +
-                App::bignums(at(bigblind, level));
-    if (at(currentante, level) > 0) t += QStringLiteral(" - ") + App::bignums(at(currentante, level));
+    QString t = QStringLiteral("Next: ") + App::bignums(at(smallblind, level)) +
+                QStringLiteral(" - ") + App::bignums(at(bigblind, level));
+    if (at(currentante, level) > 0)
+        t += QStringLiteral(" - ") + App::bignums(at(currentante, level));
     return t;
 }
 
@@ -36,8 +39,8 @@ QString change(const QString& current, qint64 playersleft) {
     const QString next = nextLevelText(num::addSat(currentblind, 1));
     const int places = placeCount();
     for (int j = 1; j <= places; ++j)
-        payoutt[size_t(j)] = QStringLiteral("Prize Pool:   ") + QString::number(j) + QStringLiteral(" - ") +
-                             gcurrency + npayout[size_t(j)];
+        payoutt[size_t(j)] = QStringLiteral("Prize Pool:   ") + QString::number(j) +
+                             QStringLiteral(" - ") + gcurrency + npayout[size_t(j)];
     const QString average = averageText(ntotalchips, playersleft);
 
     QString text = current;

@@ -5,7 +5,7 @@
 #include <QtGlobal>
 
 class cBubble {
-public:
+  public:
     cBubble(qint64 width, qint64 height);
 
     // One frame: fade, grow, drift; a bubble that has faded out starts anew.

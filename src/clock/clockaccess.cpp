@@ -8,6 +8,8 @@ bool fullScreen() {
     return w && w->FullScreen();
 }
 
-void open() { timerwindow::reach(); }
+void open() {
+    timerwindow::reach();
+}
 
 } // namespace clockaccess

@@ -68,7 +68,9 @@ void countDown() {
     borrow();
 }
 
-bool remainingIsZero() { return rmins2 == 0 && rmins1 == 0 && rsec2 == 0 && rsec1 == 0; }
+bool remainingIsZero() {
+    return rmins2 == 0 && rmins1 == 0 && rsec2 == 0 && rsec1 == 0;
+}
 
 QString mirrorCountdown() {
     timetext[1] = rmins2;

@@ -12,7 +12,8 @@ namespace clockrender {
 namespace {
 
 int toInt(qint64 v) {
-    return int(std::clamp<qint64>(v, std::numeric_limits<int>::min() / 2, std::numeric_limits<int>::max() / 2));
+    return int(std::clamp<qint64>(v, std::numeric_limits<int>::min() / 2,
+                                  std::numeric_limits<int>::max() / 2));
 }
 
 // A text is drawn on one line: line ends show as blanks.
@@ -29,10 +30,12 @@ constexpr int kMaxSprites = 256;
 
 void fillCircle(QImage& target, const QRegion& clip, const Bubble& b) {
     const int opacity = int(255 * (100 - std::clamp<qint64>(b.transparency, 0, 100)) / 100);
-    if (opacity <= 0 || b.size <= 0 || target.format() != QImage::Format_ARGB32_Premultiplied) return;
+    if (opacity <= 0 || b.size <= 0 || target.format() != QImage::Format_ARGB32_Premultiplied)
+        return;
     const double r = double(b.size) / 2.0;
     const double cx = double(b.x) + r, cy = double(b.y) + r;
-    const QRect box = QRect(toInt(b.x) - 1, toInt(b.y) - 1, toInt(b.size) + 2, toInt(b.size) + 2) & target.rect();
+    const QRect box =
+        QRect(toInt(b.x) - 1, toInt(b.y) - 1, toInt(b.size) + 2, toInt(b.size) + 2) & target.rect();
     // The source colour, premultiplied, and a blend of it at alpha a over a
     // pixel (x * a / 255 done as Qt does it, without a division).
     const quint32 src = qPremultiply(qRgba(b.colour.red(), b.colour.green(), b.colour.blue(), 255));
@@ -75,12 +78,16 @@ void fillCircle(QImage& target, const QRegion& clip, const Bubble& b) {
                 if (a) line[x] = over(line[x], a);
             };
             if (i0 > i1) {
-                for (int x = x0; x <= x1; ++x) rim(x);
+                for (int x = x0; x <= x1; ++x)
+                    rim(x);
                 continue;
             }
-            for (int x = x0; x < i0; ++x) rim(x);
-            for (int x = i0; x <= i1; ++x) line[x] = full + byteMul(line[x], fullInv);
-            for (int x = i1 + 1; x <= x1; ++x) rim(x);
+            for (int x = x0; x < i0; ++x)
+                rim(x);
+            for (int x = i0; x <= i1; ++x)
+                line[x] = full + byteMul(line[x], fullInv);
+            for (int x = i1 + 1; x <= x1; ++x)
+                rim(x);
         }
     }
 }
@@ -136,9 +143,10 @@ Renderer::Layout Renderer::layout(const QString& text, int px) {
 }
 
 QImage Renderer::sprite(const QString& text, int px, const QColor& colour, const QRect& part) {
-    const QString key = QString::number(px) + QLatin1Char('/') + QString::number(colour.rgba()) + QLatin1Char('/') +
-                        QString::number(part.x()) + QLatin1Char(',') + QString::number(part.y()) +
-                        QLatin1Char(',') + QString::number(part.width()) + QLatin1Char(',') +
+    const QString key = QString::number(px) + QLatin1Char('/') + QString::number(colour.rgba()) +
+                        QLatin1Char('/') + QString::number(part.x()) + QLatin1Char(',') +
+                        QString::number(part.y()) + QLatin1Char(',') +
+                        QString::number(part.width()) + QLatin1Char(',') +
                         QString::number(part.height()) + QLatin1Char('/') + text;
     auto it = sprites_.constFind(key);
     if (it != sprites_.constEnd()) return it.value();
@@ -184,7 +192,8 @@ bool Renderer::render(QImage& target, const Scene& scene, QRegion* changed) {
     };
     std::vector<Item> items;
     if (scene.icon && !scene.icon->isNull())
-        items.push_back({{QRect(QPoint(0, 0), scene.icon->size()), QStringLiteral("icon")}, QImage()});
+        items.push_back(
+            {{QRect(QPoint(0, 0), scene.icon->size()), QStringLiteral("icon")}, QImage()});
     QRect bubbleRect;
     if (scene.bubble) {
         const Bubble& b = *scene.bubble;
@@ -206,8 +215,9 @@ bool Renderer::render(QImage& target, const Scene& scene, QRegion* changed) {
         const QRect visible = l.box.translated(origin) & all;
         if (visible.isEmpty()) continue;
         const QRect part = visible.translated(-origin);
-        items.push_back({{visible, QString::number(px) + QLatin1Char('/') + QString::number(line.colour.rgba()) +
-                                       QLatin1Char('/') + QString::number(part.x()) + QLatin1Char(',') +
+        items.push_back({{visible, QString::number(px) + QLatin1Char('/') +
+                                       QString::number(line.colour.rgba()) + QLatin1Char('/') +
+                                       QString::number(part.x()) + QLatin1Char(',') +
                                        QString::number(part.y()) + QLatin1Char('/') + text},
                          sprite(text, px, line.colour, part)});
     }
@@ -257,7 +267,8 @@ bool Renderer::render(QImage& target, const Scene& scene, QRegion* changed) {
     }
 
     drawn_.clear();
-    for (const Item& item : items) drawn_.push_back(item.overlay);
+    for (const Item& item : items)
+        drawn_.push_back(item.overlay);
     drawnKey_ = target.cacheKey();
     if (changed) *changed = damage;
     return true;

@@ -56,7 +56,7 @@ int centredX(int width, qreal measured);
 qreal measure(const QString& text, int pixelSize);
 
 class Renderer {
-public:
+  public:
     // Draws the scene into target, which gets the scene's size (its buffer
     // is kept when it already has it). With no background the target is
     // left blank and false is returned. `changed` receives the part of the
@@ -67,7 +67,7 @@ public:
     // Drops everything kept between calls.
     void clear();
 
-private:
+  private:
     // Where a line's ink can lie, from its left edge and baseline.
     struct Layout {
         qreal advance = 0;

@@ -24,13 +24,13 @@ namespace {
 // The panel icon's hit area. The icon itself is part of the clock's
 // picture, so the canvas paints nothing and lets it show through.
 class IconCanvas : public QWidget {
-public:
+  public:
     explicit IconCanvas(timerwindow* owner) : QWidget(owner), owner_(owner) {
         setFocusPolicy(Qt::NoFocus);
         setAttribute(Qt::WA_NoSystemBackground);
     }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {}
     void mousePressEvent(QMouseEvent* e) override {
         if (owner_->Canvas1_MouseDown(int(e->position().x()), int(e->position().y())))
@@ -42,12 +42,13 @@ protected:
         owner_->Canvas1_MouseUp(int(e->position().x()), int(e->position().y()));
     }
 
-private:
+  private:
     timerwindow* owner_;
 };
 
 int toInt(qint64 v) {
-    return int(std::clamp<qint64>(v, std::numeric_limits<int>::min() / 2, std::numeric_limits<int>::max() / 2));
+    return int(std::clamp<qint64>(v, std::numeric_limits<int>::min() / 2,
+                                  std::numeric_limits<int>::max() / 2));
 }
 
 // Array entries of a level or break past the arrays' end read as empty.
@@ -55,8 +56,8 @@ template <class A> auto entry(const A& a, qint64 i) -> typename A::value_type {
     return (i >= 0 && i < qint64(a.size())) ? a[size_t(i)] : typename A::value_type{};
 }
 
-QLabel* holder(QWidget* parent, const char* name, int x, int y, int w, int h, const char* text, int size,
-               bool multiLine) {
+QLabel* holder(QWidget* parent, const char* name, int x, int y, int w, int h, const char* text,
+               int size, bool multiLine) {
     auto* l = new QLabel(QString::fromLatin1(text), parent);
     l->setObjectName(QString::fromLatin1(name));
     l->setGeometry(x, y, w, h);
@@ -83,7 +84,9 @@ void setHolderSize(QLabel* l, qint64 size) {
     l->setFont(f);
 }
 
-void setHolderTop(QLabel* l, qint64 top) { l->move(l->x(), toInt(top)); }
+void setHolderTop(QLabel* l, qint64 top) {
+    l->move(l->x(), toInt(top));
+}
 
 const QString kBreak = QStringLiteral("BREAK");
 
@@ -114,7 +117,8 @@ timerwindow::timerwindow() {
     countdowntext = holder(this, "countdowntext", 5, 129, 790, 164, "ready", 140, true);
     blindstext = holder(this, "blindstext", 4, 302, 791, 93, "blind info", 64, true);
     bottomtext = holder(this, "bottomtext", 5, 516, 790, 84, "Start!", 64, true);
-    txtTimeRemaining = holder(this, "txtTimeRemaining", 5, 86, 790, 31, "Time Remaining This Period", 14, false);
+    txtTimeRemaining =
+        holder(this, "txtTimeRemaining", 5, 86, 790, 31, "Time Remaining This Period", 14, false);
     alttext = holder(this, "alttext", 5, 417, 790, 87, "players", 60, true);
     Canvas1 = new IconCanvas(this);
     Canvas1->setObjectName(QStringLiteral("Canvas1"));
@@ -150,7 +154,8 @@ void timerwindow::layoutHolders() {
     const int w = width();
     for (QLabel* l : {countdowntext, blindstext, txtTimeRemaining, alttext, toptext})
         l->setGeometry(l->x(), l->y(), std::max(0, w - l->x() - 5), l->height());
-    bottomtext->setGeometry(bottomtext->x(), height() - 84, std::max(0, w - bottomtext->x() - 5), 84);
+    bottomtext->setGeometry(bottomtext->x(), height() - 84, std::max(0, w - bottomtext->x() - 5),
+                            84);
 }
 
 void timerwindow::Event_Open() {
@@ -179,11 +184,12 @@ void timerwindow::Event_Open() {
     const QString s = App::bignums(entry(smallblind, level));
     const QString b = App::bignums(entry(bigblind, level));
     if (ShowBlindNumber)
-        sblindstext = QStringLiteral("Blinds (") + QString::number(level) + QStringLiteral("): ") + s +
-                      QStringLiteral(" - ") + b;
+        sblindstext = QStringLiteral("Blinds (") + QString::number(level) + QStringLiteral("): ") +
+                      s + QStringLiteral(" - ") + b;
     else
         sblindstext = QStringLiteral("Blinds: ") + s + QStringLiteral(" - ") + b;
-    if (entry(currentante, level) > 0) sblindstext += QStringLiteral(" - ") + App::bignums(entry(currentante, level));
+    if (entry(currentante, level) > 0)
+        sblindstext += QStringLiteral(" - ") + App::bignums(entry(currentante, level));
 
     clockdigits::clearAll();
 
@@ -198,7 +204,8 @@ void timerwindow::Event_Open() {
         myBubble = std::make_unique<cBubble>(width(), height());
         syncAnimationTimer();
         update();
-        Module1::ShowMessageBox(QStringLiteral("Your Custom Background Picture Could Not Be Found"), 2);
+        Module1::ShowMessageBox(QStringLiteral("Your Custom Background Picture Could Not Be Found"),
+                                2);
         return;
     }
 
@@ -234,8 +241,8 @@ void timerwindow::Timer1_Action() {
     clockdigits::countLevelElapsed();
 
     if (playersleft > 2)
-        salttext = QString::number(playersleft) + QStringLiteral(" / ") + QString::number(nplayers) +
-                   QStringLiteral(" Players");
+        salttext = QString::number(playersleft) + QStringLiteral(" / ") +
+                   QString::number(nplayers) + QStringLiteral(" Players");
     else if (playersleft == 2)
         salttext = QStringLiteral("HEADS UP!");
     else if (playersleft == 1)
@@ -267,7 +274,8 @@ void timerwindow::Timer2_Action() {
         clockdigits::borrow();
     scountdowntext = clockdigits::mirrorCountdown();
 
-    if (rmins2 == 0 && rmins1 == 2 && rsec2 == 0 && rsec1 == 0 && bmins > 9) playAlert(audiosetting2, tune2);
+    if (rmins2 == 0 && rmins1 == 2 && rsec2 == 0 && rsec1 == 0 && bmins > 9)
+        playAlert(audiosetting2, tune2);
 
     if (clockdigits::remainingIsZero()) endbreak();
 
@@ -330,7 +338,8 @@ void timerwindow::Timer3_Action() {
     syncAnimationTimer();
 
     const QDateTime idleNow = platform::current().now();
-    if (lastMouseMoveTime.isValid() && double(lastMouseMoveTime.msecsTo(idleNow)) / 1000.0 >= 10.0) {
+    if (lastMouseMoveTime.isValid() &&
+        double(lastMouseMoveTime.msecsTo(idleNow)) / 1000.0 >= 10.0) {
         // Repeated every idle second; only the first has anything to change.
         if (!Canvas1->isHidden()) Canvas1->setVisible(false);
         if (cursor().shape() != Qt::BlankCursor) setCursor(Qt::BlankCursor);
@@ -402,10 +411,12 @@ void timerwindow::increaseblinds() {
     const QString n = QString::number(level);
     const QString amounts = s + QStringLiteral(" - ") + b;
     if (level < 8)
-        sblindstext = ShowBlindNumber ? QStringLiteral("Blinds (") + n + QStringLiteral("): ") + amounts
-                                      : QStringLiteral("Blinds: ") + amounts;
+        sblindstext = ShowBlindNumber
+                          ? QStringLiteral("Blinds (") + n + QStringLiteral("): ") + amounts
+                          : QStringLiteral("Blinds: ") + amounts;
     else
-        sblindstext = ShowBlindNumber ? QStringLiteral("(") + n + QStringLiteral("): ") + amounts : amounts;
+        sblindstext =
+            ShowBlindNumber ? QStringLiteral("(") + n + QStringLiteral("): ") + amounts : amounts;
     const qint64 ante = entry(currentante, level);
     sblindstext2 = ante > 0 ? QStringLiteral("Ante: ") + App::bignums(ante) : QString();
     playAlert(audiosetting, tune);
@@ -419,7 +430,9 @@ void timerwindow::playAlert(qint64 setting, const platform::SoundRef& custom) {
     }
 }
 
-void timerwindow::changebottomtext() { sbottomtext = bottomline::change(sbottomtext, playersleft); }
+void timerwindow::changebottomtext() {
+    sbottomtext = bottomline::change(sbottomtext, playersleft);
+}
 
 // ---- pictures ------------------------------------------------------------
 
@@ -449,7 +462,8 @@ void timerwindow::drawthescreen() {
         auto line = [&](const QString& text, const QColor& colour, qint64 size, qint64 baseline) {
             scene.lines.push_back(clockrender::Line{text, colour, size, baseline});
         };
-        line(scountdowntext, thetextcolor[1], textsize[2], num::addSat(countdowntext->y(), textsize[2]));
+        line(scountdowntext, thetextcolor[1], textsize[2],
+             num::addSat(countdowntext->y(), textsize[2]));
         if (!HideTimeRemaining) line(sstatictext1, thetextcolor[1], 14, txtTimeRemaining->y() + 14);
         line(welcometext, thetextcolor[4], textsize[1], num::addSat(toptext->y(), textsize[1]));
         line(sblindstext, thetextcolor[3], textsize[3], num::addSat(blindstext->y(), textsize[3]));
@@ -469,7 +483,8 @@ void timerwindow::paintEvent(QPaintEvent* e) {
     // The picture is opaque: a plain blend of it is a copy, and takes Qt's
     // direct blit (the "source" mode would go through its threaded fills).
     QPainter p(this);
-    for (const QRect& r : e->region()) p.drawImage(r.topLeft(), temppic, r);
+    for (const QRect& r : e->region())
+        p.drawImage(r.topLeft(), temppic, r);
 }
 
 void timerwindow::resizeEvent(QResizeEvent* e) {
@@ -480,7 +495,9 @@ void timerwindow::resizeEvent(QResizeEvent* e) {
 
 // ---- icon, pointer, full screen -----------------------------------------
 
-bool timerwindow::Canvas1_MouseDown(int, int) { return true; }
+bool timerwindow::Canvas1_MouseDown(int, int) {
+    return true;
+}
 
 void timerwindow::Canvas1_MouseUp(int, int) {
     controlpanel* panel = controlpanel::reach();
@@ -496,7 +513,9 @@ void timerwindow::wakeUp() {
     drawthescreen();
 }
 
-void timerwindow::Event_MouseMove(int, int) { wakeUp(); }
+void timerwindow::Event_MouseMove(int, int) {
+    wakeUp();
+}
 
 bool timerwindow::Event_KeyDown(const QString& key) {
     if (key == QString(QChar(27)) || key == QStringLiteral(" ")) wakeUp();
@@ -514,7 +533,9 @@ void timerwindow::keyPressEvent(QKeyEvent* e) {
     if (!Event_KeyDown(key)) e->ignore();
 }
 
-bool timerwindow::FullScreen() const { return windowState() & Qt::WindowFullScreen; }
+bool timerwindow::FullScreen() const {
+    return windowState() & Qt::WindowFullScreen;
+}
 
 void timerwindow::tog() {
     const QSize screen = platform::current().screenSize();
@@ -565,7 +586,9 @@ bool timerwindow::_FileQuit_Action() {
     return false;
 }
 
-bool timerwindow::CancelClose(bool appQuitting) { return appQuitting; }
+bool timerwindow::CancelClose(bool appQuitting) {
+    return appQuitting;
+}
 
 void timerwindow::closeEvent(QCloseEvent* e) {
     // No close box: the window system's own close requests are refused; the
@@ -576,7 +599,8 @@ void timerwindow::closeEvent(QCloseEvent* e) {
     }
     SingleWindow::closeEvent(e);
     if (e->isAccepted())
-        for (platform::ModeTimer* t : {Timer1, Timer2, Timer3, Timer4}) t->setMode(0);
+        for (platform::ModeTimer* t : {Timer1, Timer2, Timer3, Timer4})
+            t->setMode(0);
 }
 
 void timerwindow::Event_Close() {

@@ -18,7 +18,7 @@ class QLabel;
 
 class timerwindow : public platform::SingleWindow<timerwindow, QWidget> {
     Q_OBJECT
-public:
+  public:
     timerwindow();
     ~timerwindow() override;
 
@@ -30,7 +30,7 @@ public:
     QLabel* bottomtext = nullptr;
     QLabel* txtTimeRemaining = nullptr;
     QLabel* alttext = nullptr;
-    QWidget* Canvas1 = nullptr;            // the panel icon's hit area
+    QWidget* Canvas1 = nullptr; // the panel icon's hit area
     QLabel* toptext = nullptr;
     platform::ModeTimer* Timer3 = nullptr; // housekeeping, 1 s
     platform::ModeTimer* Timer4 = nullptr; // animation frame, 33 ms
@@ -89,7 +89,7 @@ public:
 
     bool _FileQuit_Action();
 
-protected:
+  protected:
     void Event_Open() override;
     void Event_Close() override;
     bool CancelClose(bool appQuitting) override;
@@ -100,7 +100,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
-private:
+  private:
     void AddMenuHandlers();
     void layoutHolders();
     void wakeUp();

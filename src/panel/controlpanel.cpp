@@ -65,15 +65,16 @@ QPushButton* bevelButton(QWidget* parent, const char* name, QRect r, const QStri
 controlpanel::controlpanel() {
     setObjectName(QStringLiteral("controlpanel"));
     setWindowTitle(QStringLiteral("Director's Panel"));
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::WindowMinimizeButtonHint);
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     setFixedSize(265, 516);
 
     GroupBox1 = groupBox(this, "GroupBox1", QRect(20, 14, 225, 45));
     LittleArrows1 = new platform::LittleArrows(this);
     LittleArrows1->setObjectName(QStringLiteral("LittleArrows1"));
     LittleArrows1->setGeometry(203, 27, 22, 23);
-    players = label(this, "players", QRect(153, 28, 38, 21), QStringLiteral("0"), pixelFont(12, true));
+    players =
+        label(this, "players", QRect(153, 28, 38, 21), QStringLiteral("0"), pixelFont(12, true));
     QPalette pal = players->palette();
     pal.setColor(QPalette::WindowText, QColor(0, 45, 119));
     players->setPalette(pal);
@@ -82,7 +83,8 @@ controlpanel::controlpanel() {
     GroupBox2 = groupBox(this, "GroupBox2", QRect(20, 67, 225, 112));
     pause = pushButton(this, "pause", QRect(37, 87, 191, 22), QStringLiteral("Pause Countdown"));
     advance = pushButton(this, "advance", QRect(37, 115, 191, 22), QStringLiteral("Advance Timer"));
-    toggle = pushButton(this, "toggle", QRect(37, 145, 191, 22), QStringLiteral("Toggle Full Screen"));
+    toggle =
+        pushButton(this, "toggle", QRect(37, 145, 191, 22), QStringLiteral("Toggle Full Screen"));
     GroupBox3 = groupBox(this, "GroupBox3", QRect(20, 187, 225, 182));
     StaticText2 = label(this, "StaticText2", QRect(34, 205, 79, 20),
                         QStringLiteral("Blind Increase:"), pixelFont(11));
@@ -105,8 +107,8 @@ controlpanel::controlpanel() {
                               QStringLiteral("Change Audio Options"), builtin::_x_Audio16());
     PushButton7 = bevelButton(this, "PushButton7", QRect(37, 423, 191, 24),
                               QStringLiteral("Display Settings"), builtin::_x_Display16());
-    PushButton6 = pushButton(this, "PushButton6", QRect(37, 474, 191, 22),
-                             QStringLiteral("Exit Tournament"));
+    PushButton6 =
+        pushButton(this, "PushButton6", QRect(37, 474, 191, 22), QStringLiteral("Exit Tournament"));
 
     setTabOrder(pause, advance);
     setTabOrder(advance, toggle);
@@ -198,8 +200,12 @@ void controlpanel::PopupMenu1_Change() {
     if (m > 0) variables::mins = m;
 }
 
-void controlpanel::PushButton1_Action() { custominput::reach()->show(); }
-void controlpanel::PushButton8_Action() { breaks::reach()->show(); }
+void controlpanel::PushButton1_Action() {
+    custominput::reach()->show();
+}
+void controlpanel::PushButton8_Action() {
+    breaks::reach()->show();
+}
 // The other setting windows open here once they exist; each is reached and shown.
 void controlpanel::PushButton9_Action() {}
 void controlpanel::PushButton10_Action() {}
@@ -234,8 +240,8 @@ Window2::Window2() {
     setFixedSize(380, 96);
     QFont f;
     f.setPixelSize(12);
-    StaticText1 = new QLabel(
-        QStringLiteral("To Add Players, Click the Players/Rebuys/Prizes Button"), this);
+    StaticText1 =
+        new QLabel(QStringLiteral("To Add Players, Click the Players/Rebuys/Prizes Button"), this);
     StaticText1->setObjectName(QStringLiteral("StaticText1"));
     StaticText1->setGeometry(20, 14, 340, 22);
     StaticText1->setAlignment(Qt::AlignCenter);
@@ -252,7 +258,9 @@ void Window2::Event_Open() {
     MenuBarVisible = !(timerwindow::current() && timerwindow::current()->FullScreen());
 }
 
-void Window2::PushButton1_Action() { close(); }
+void Window2::PushButton1_Action() {
+    close();
+}
 
 void Window2::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape) {

@@ -17,7 +17,7 @@ class LittleArrows;
 
 class controlpanel : public platform::SingleWindow<controlpanel, QWidget> {
     Q_OBJECT
-public:
+  public:
     controlpanel();
 
     QGroupBox* GroupBox1;
@@ -58,7 +58,7 @@ public:
     void PushButton7_Action();
     void PushButton6_Action();
 
-protected:
+  protected:
     void Event_Open() override;
     void Event_Close() override;
 };
@@ -67,14 +67,14 @@ protected:
 // players remaining cannot go higher.
 class Window2 : public platform::SingleWindow<Window2, QDialog> {
     Q_OBJECT
-public:
+  public:
     Window2();
     QLabel* StaticText1;
     QPushButton* PushButton1;
     bool MenuBarVisible = false;
     void PushButton1_Action();
 
-protected:
+  protected:
     void Event_Open() override;
     // Return presses OK; Escape is no cancel key here.
     void keyPressEvent(QKeyEvent* e) override;

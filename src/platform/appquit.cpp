@@ -7,7 +7,9 @@ namespace {
 bool quitting = false;
 }
 
-bool appQuitting() { return quitting; }
+bool appQuitting() {
+    return quitting;
+}
 
 bool requestQuit() {
     const auto windows = QApplication::topLevelWidgets();

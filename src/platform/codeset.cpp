@@ -12,7 +12,7 @@ namespace {
 
 // Lives as a child of the control, so the handler goes away with it.
 class Binding : public QObject {
-public:
+  public:
     Binding(QObject* owner, Handler h) : QObject(owner), handler(std::move(h)) {
         setObjectName(QStringLiteral("__change_binding"));
     }
@@ -20,15 +20,15 @@ public:
 };
 
 Binding* attach(QObject* o, Handler h) {
-    if (auto* old = o->findChild<Binding*>(QStringLiteral("__change_binding"),
-                                           Qt::FindDirectChildrenOnly))
+    if (auto* old =
+            o->findChild<Binding*>(QStringLiteral("__change_binding"), Qt::FindDirectChildrenOnly))
         delete old;
     return new Binding(o, std::move(h));
 }
 
 void run(QObject* o) {
-    if (auto* b = o->findChild<Binding*>(QStringLiteral("__change_binding"),
-                                         Qt::FindDirectChildrenOnly))
+    if (auto* b =
+            o->findChild<Binding*>(QStringLiteral("__change_binding"), Qt::FindDirectChildrenOnly))
         if (b->handler) b->handler();
 }
 

@@ -4,13 +4,13 @@ namespace platform {
 
 namespace {
 class RecordingSound : public Sound {
-public:
+  public:
     RecordingSound(const QString& path, FakePlatform* owner) : Sound(path), owner_(owner) {}
     void play() override {
         if (&current() == owner_) owner_->played << path();
     }
 
-private:
+  private:
     FakePlatform* owner_;
 };
 } // namespace
@@ -43,7 +43,8 @@ SoundRef FakePlatform::loadSound(const QString& path) {
 
 QStringList FakePlatform::messageTexts() const {
     QStringList out;
-    for (const auto& m : messages) out << m.text;
+    for (const auto& m : messages)
+        out << m.text;
     return out;
 }
 
@@ -53,6 +54,8 @@ FakeGuard::FakeGuard() {
     previous_ = install(std::move(f));
 }
 
-FakeGuard::~FakeGuard() { install(std::move(previous_)); }
+FakeGuard::~FakeGuard() {
+    install(std::move(previous_));
+}
 
 } // namespace platform

@@ -9,7 +9,7 @@
 namespace platform {
 
 class FakePlatform : public Platform {
-public:
+  public:
     QList<Message> messages;       // every box shown, in order
     QQueue<Button> answers;        // answers for boxes; Action when empty
     QQueue<QString> openAnswers;   // paths for open dialogs; "" (cancel) when empty
@@ -23,8 +23,8 @@ public:
     QStringList openedUrls;
     QDateTime clock = QDateTime(QDate(2026, 1, 1), QTime(12, 0, 0));
     QSize screen = QSize(1920, 1080);
-    QStringList played;            // paths of sounds played, in order
-    QStringList loaded;            // paths asked to load as sounds
+    QStringList played; // paths of sounds played, in order
+    QStringList loaded; // paths asked to load as sounds
     // Called while a box is "up", before it returns: lets a test act as the
     // rest of the program would while the user has not answered yet.
     std::function<void(const Message&)> onMessage;
@@ -49,13 +49,13 @@ public:
 
 // Installs a fresh FakePlatform for the lifetime of the guard.
 class FakeGuard {
-public:
+  public:
     FakeGuard();
     ~FakeGuard();
     FakePlatform* operator->() { return fake_; }
     FakePlatform& operator*() { return *fake_; }
 
-private:
+  private:
     FakePlatform* fake_;
     std::unique_ptr<Platform> previous_;
 };

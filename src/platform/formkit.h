@@ -31,7 +31,7 @@ void fitLabel(QLabel* label);
 // A member of a window's control set: it knows its index, which the set's
 // one handler reads to tell the members apart.
 template <class Base> class Member : public Base {
-public:
+  public:
     Member(qint64 index, QWidget* parent) : Base(parent), Index(index) {
         this->setProperty("Index", QVariant::fromValue(index));
     }
@@ -41,12 +41,12 @@ public:
 // A control set used from index 1, as the forms number their rows; index 0
 // stays empty. at() answers nullptr outside the set instead of reading past it.
 template <class T, int N> class ControlSet {
-public:
+  public:
     T*& operator[](qint64 i) { return items_[size_t(i)]; }
     T* at(qint64 i) const { return (i >= 1 && i <= N) ? items_[size_t(i)] : nullptr; }
     static constexpr int size() { return N; }
 
-private:
+  private:
     std::array<T*, N + 1> items_{};
 };
 
@@ -63,13 +63,13 @@ Opening opening(bool gameon, bool clockFullScreen);
 // of their own pass it and the flag shows or hides it; the others have no bar
 // on this desktop and keep the flag readable for what follows it.
 class MenuBarFlag {
-public:
+  public:
     explicit MenuBarFlag(bool visible = true) : visible_(visible) {}
     bool MenuBarVisible() const { return visible_; }
     void setMenuBarVisible(bool on);
     void attach(QMenuBar* bar);
 
-private:
+  private:
     bool visible_;
     QMenuBar* bar_ = nullptr;
 };

@@ -9,17 +9,17 @@ namespace platform {
 
 class LittleArrows : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit LittleArrows(QWidget* parent = nullptr);
 
     QToolButton* upButton() const { return up_; }
     QToolButton* downButton() const { return down_; }
 
-signals:
+  signals:
     void Up();
     void Down();
 
-private:
+  private:
     QToolButton* up_;
     QToolButton* down_;
 };

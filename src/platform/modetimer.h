@@ -8,7 +8,7 @@ namespace platform {
 
 class ModeTimer : public QObject {
     Q_OBJECT
-public:
+  public:
     ModeTimer(int periodMs, int mode, QObject* parent = nullptr,
               Qt::TimerType type = Qt::CoarseTimer);
 
@@ -20,10 +20,10 @@ public:
     // Starts the period over without changing the mode.
     void Reset();
 
-signals:
+  signals:
     void Action();
 
-private:
+  private:
     void fired();
     void apply();
     QTimer timer_;

@@ -11,6 +11,8 @@ QPoint centred(QSize screen, QSize window) {
     return QPoint(int(std::trunc(x)), int(std::trunc(y)));
 }
 
-void centreOnMainScreen(QWidget* w) { w->move(centred(current().screenSize(), w->size())); }
+void centreOnMainScreen(QWidget* w) {
+    w->move(centred(current().screenSize(), w->size()));
+}
 
 } // namespace platform

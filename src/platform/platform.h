@@ -39,7 +39,7 @@ struct FileFilter {
 };
 
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
 
     // Shows a modal box and returns the button that closed it.

@@ -31,41 +31,46 @@ bool looksLikeSound(const QString& path) {
 namespace {
 
 class QtSound : public Sound {
-public:
+  public:
     explicit QtSound(const QString& path) : Sound(path) {
-        effect_.setSource(path.startsWith(QLatin1String(":/"))
-                              ? QUrl(QStringLiteral("qrc") + path)
-                              : QUrl::fromLocalFile(path));
+        effect_.setSource(path.startsWith(QLatin1String(":/")) ? QUrl(QStringLiteral("qrc") + path)
+                                                               : QUrl::fromLocalFile(path));
     }
     void play() override { effect_.play(); }
 
-private:
+  private:
     QSoundEffect effect_;
 };
 
 QMessageBox::Icon qtIcon(Icon i) {
     switch (i) {
-    case Icon::Note: return QMessageBox::Information;
-    case Icon::Caution: return QMessageBox::Warning;
-    case Icon::Stop: return QMessageBox::Critical;
-    case Icon::Question: return QMessageBox::Question;
+    case Icon::Note:
+        return QMessageBox::Information;
+    case Icon::Caution:
+        return QMessageBox::Warning;
+    case Icon::Stop:
+        return QMessageBox::Critical;
+    case Icon::Question:
+        return QMessageBox::Question;
     }
     return QMessageBox::NoIcon;
 }
 
 class QtPlatform : public Platform {
-public:
+  public:
     Button message(const Message& m) override {
         // Messages may break lines with a carriage return, which Qt's text
         // drawing would show as a blank.
         QString text = m.text;
-        text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        text.replace(QLatin1String("\r\n"), QLatin1String("\n"))
+            .replace(QLatin1Char('\r'), QLatin1Char('\n'));
         QMessageBox box(qtIcon(m.icon), m.title, text, QMessageBox::NoButton);
         box.setWindowModality(Qt::ApplicationModal);
         if (!m.explanation.isEmpty()) box.setInformativeText(m.explanation);
         QPushButton* action = box.addButton(m.action, QMessageBox::AcceptRole);
-        QPushButton* alternate =
-            m.alternate.isEmpty() ? nullptr : box.addButton(m.alternate, QMessageBox::DestructiveRole);
+        QPushButton* alternate = m.alternate.isEmpty()
+                                     ? nullptr
+                                     : box.addButton(m.alternate, QMessageBox::DestructiveRole);
         QPushButton* cancel =
             m.cancel.isEmpty() ? nullptr : box.addButton(m.cancel, QMessageBox::RejectRole);
         box.setDefaultButton(action);
@@ -125,7 +130,9 @@ std::unique_ptr<Platform>& slot() {
 
 } // namespace
 
-std::unique_ptr<Platform> makeQtPlatform() { return std::make_unique<QtPlatform>(); }
+std::unique_ptr<Platform> makeQtPlatform() {
+    return std::make_unique<QtPlatform>();
+}
 
 Platform& current() {
     auto& p = slot();

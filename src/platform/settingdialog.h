@@ -10,11 +10,11 @@ namespace platform {
 
 class SettingDialog : public QDialog {
     Q_OBJECT
-public:
+  public:
     using QDialog::QDialog;
     void setVisible(bool visible) override;
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* e) override;
 };
 

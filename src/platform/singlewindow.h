@@ -14,7 +14,7 @@ bool appQuitting();
 
 // Lets the quit request ask every window before it closes any.
 class QuitGuard {
-public:
+  public:
     virtual ~QuitGuard() = default;
     virtual bool refusesQuit() = 0;
 };
@@ -25,7 +25,7 @@ public:
 bool requestQuit();
 
 template <class T, class Base> class SingleWindow : public Base, public QuitGuard {
-public:
+  public:
     using Base::Base;
 
     // The open instance, or nullptr. Never creates one.
@@ -50,7 +50,7 @@ public:
 
     bool refusesQuit() override { return CancelClose(true); }
 
-protected:
+  protected:
     virtual void Event_Open() {}
     virtual void Event_Close() {}
     // Return true to refuse closing; appQuitting tells a quit from a close.
@@ -70,7 +70,7 @@ protected:
         Base::closeEvent(e);
     }
 
-private:
+  private:
     static inline T* instance_ = nullptr;
 };
 

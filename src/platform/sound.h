@@ -7,13 +7,13 @@ namespace platform {
 // A playable sound. Loading goes through the platform layer so that tests can
 // record what would have been played instead of needing an audio device.
 class Sound {
-public:
+  public:
     explicit Sound(QString path) : path_(std::move(path)) {}
     virtual ~Sound() = default;
     const QString& path() const { return path_; }
     virtual void play() = 0;
 
-private:
+  private:
     QString path_;
 };
 

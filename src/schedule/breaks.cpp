@@ -2,10 +2,10 @@
 #include "app/numbers.h"
 #include "clock/clockaccess.h"
 #include "platform/codeset.h"
+#include "platform/littlearrows.h"
 #include "platform/placement.h"
 #include "platform/platform.h"
 #include "schedule/labels.h"
-#include "platform/littlearrows.h"
 #include "schedule/schedulecalc.h"
 #include "state/variables.h"
 #include <QApplication>
@@ -25,7 +25,9 @@ QFont pixelFont(int px) {
     return f;
 }
 
-bool isBreakNumber(qint64 n) { return n >= 1 && n <= schedule::kBreaks; }
+bool isBreakNumber(qint64 n) {
+    return n >= 1 && n <= schedule::kBreaks;
+}
 
 } // namespace
 
@@ -44,7 +46,9 @@ void breaks::Layout() {
     setFixedSize(kWidth, kHeight);
 }
 
-void breaks::CreateControls() { _CreateControls0(); }
+void breaks::CreateControls() {
+    _CreateControls0();
+}
 
 void breaks::_CreateControls0() {
     auto label = [this](const char* name, const QString& text, int l, int t, int w, int h) {
@@ -116,7 +120,8 @@ QList<QWidget*> breaks::dependentControls() const {
 }
 
 void breaks::setDependentEnabled(bool on) {
-    for (QWidget* w : dependentControls()) w->setEnabled(on);
+    for (QWidget* w : dependentControls())
+        w->setEnabled(on);
 }
 
 void breaks::Event_Open() {
@@ -149,8 +154,12 @@ void breaks::stepCount(bool up) {
     brakeinc_->repaint();
 }
 
-void breaks::LittleArrows1_Up() { stepCount(true); }
-void breaks::LittleArrows1_Down() { stepCount(false); }
+void breaks::LittleArrows1_Up() {
+    stepCount(true);
+}
+void breaks::LittleArrows1_Down() {
+    stepCount(false);
+}
 
 void breaks::popupMenu1_Change() {
     const int m = minutes::forRow(popupMenu1_->currentIndex());
@@ -161,18 +170,23 @@ void breaks::stepBreak(bool up) {
     const qint64 n = num::intVal(StaticText5_->text());
     const auto next = schedule::breakNumberStep(n, up);
     if (!next) return;
-    if (isBreakNumber(n)) variables::breaktext[size_t(n)] = schedule::breakMessage(EditField1_->text());
+    if (isBreakNumber(n))
+        variables::breaktext[size_t(n)] = schedule::breakMessage(EditField1_->text());
     StaticText5_->setText(QString::number(*next));
     const qint64 shown = num::intVal(StaticText5_->text());
     if (isBreakNumber(shown)) EditField1_->setText(variables::breaktext[size_t(shown)]);
 }
 
-void breaks::LittleArrows2_Up() { stepBreak(true); }
-void breaks::LittleArrows2_Down() { stepBreak(false); }
+void breaks::LittleArrows2_Up() {
+    stepBreak(true);
+}
+void breaks::LittleArrows2_Down() {
+    stepBreak(false);
+}
 
 void breaks::PushButton1_Action() {
     const qint64 n = num::intVal(StaticText5_->text());
-    if (isBreakNumber(n)) variables::breaktext[size_t(n)] = schedule::breakMessage(EditField1_->text());
+    if (isBreakNumber(n))
+        variables::breaktext[size_t(n)] = schedule::breakMessage(EditField1_->text());
     close();
 }
-

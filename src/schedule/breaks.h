@@ -19,7 +19,7 @@ class LittleArrows;
 
 class breaks : public platform::SingleWindow<breaks, platform::SettingDialog> {
     Q_OBJECT
-public:
+  public:
     static constexpr int kWidth = 285;
     static constexpr int kHeight = 249;
 
@@ -55,10 +55,10 @@ public:
     void LittleArrows2_Up();
     void LittleArrows2_Down();
 
-protected:
+  protected:
     void Event_Open() override;
 
-private:
+  private:
     void Layout();
     void CreateControls();
     void _CreateControls0();

@@ -4,11 +4,11 @@
 #include "app/numbers.h"
 #include "clock/clockaccess.h"
 #include "platform/codeset.h"
+#include "platform/littlearrows.h"
 #include "platform/modetimer.h"
 #include "platform/placement.h"
 #include "platform/platform.h"
 #include "schedule/labels.h"
-#include "platform/littlearrows.h"
 #include "schedule/schedulecalc.h"
 #include "state/variables.h"
 #include <QApplication>
@@ -27,22 +27,21 @@ namespace {
 // Where each level's row stands: its label and the tops of its three fields.
 // The tops are not a strict series; some fields sit a pixel or two higher.
 struct Row {
-    int label;      // StaticText number of the row label
+    int label; // StaticText number of the row label
     int labelWidth;
-    int top;        // of the label
+    int top; // of the label
     int smallTop, bigTop, anteTop;
 };
 constexpr std::array<Row, 27> kRows{{
-    {0, 0, 0, 0, 0, 0},
-    {1, 24, 29, 29, 29, 29},      {4, 24, 58, 58, 58, 58},      {5, 24, 88, 88, 88, 88},
-    {6, 24, 118, 118, 118, 118},  {7, 24, 148, 148, 148, 148},  {16, 34, 178, 177, 178, 178},
-    {8, 24, 208, 207, 208, 208},  {9, 24, 238, 237, 237, 237},  {10, 24, 268, 267, 267, 267},
-    {11, 34, 298, 296, 297, 297}, {12, 34, 328, 326, 327, 327}, {13, 34, 358, 356, 357, 357},
-    {14, 34, 388, 386, 387, 387}, {15, 34, 29, 29, 29, 29},     {19, 34, 58, 58, 58, 58},
-    {20, 34, 88, 88, 88, 88},     {21, 34, 118, 118, 118, 118}, {22, 34, 148, 148, 148, 148},
-    {23, 34, 178, 177, 177, 178}, {24, 34, 208, 207, 207, 208}, {25, 34, 238, 237, 237, 237},
-    {26, 34, 268, 267, 267, 267}, {27, 34, 298, 296, 296, 297}, {28, 34, 328, 326, 326, 327},
-    {29, 34, 358, 356, 356, 357}, {30, 34, 388, 386, 386, 387},
+    {0, 0, 0, 0, 0, 0},           {1, 24, 29, 29, 29, 29},      {4, 24, 58, 58, 58, 58},
+    {5, 24, 88, 88, 88, 88},      {6, 24, 118, 118, 118, 118},  {7, 24, 148, 148, 148, 148},
+    {16, 34, 178, 177, 178, 178}, {8, 24, 208, 207, 208, 208},  {9, 24, 238, 237, 237, 237},
+    {10, 24, 268, 267, 267, 267}, {11, 34, 298, 296, 297, 297}, {12, 34, 328, 326, 327, 327},
+    {13, 34, 358, 356, 357, 357}, {14, 34, 388, 386, 387, 387}, {15, 34, 29, 29, 29, 29},
+    {19, 34, 58, 58, 58, 58},     {20, 34, 88, 88, 88, 88},     {21, 34, 118, 118, 118, 118},
+    {22, 34, 148, 148, 148, 148}, {23, 34, 178, 177, 177, 178}, {24, 34, 208, 207, 207, 208},
+    {25, 34, 238, 237, 237, 237}, {26, 34, 268, 267, 267, 267}, {27, 34, 298, 296, 296, 297},
+    {28, 34, 328, 326, 326, 327}, {29, 34, 358, 356, 356, 357}, {30, 34, 388, 386, 386, 387},
 }};
 
 // Left edges of the two blocks: levels 1 to 13 and 14 to 26.
@@ -51,12 +50,18 @@ struct Block {
 };
 constexpr Block kLeftBlock{17, 58, 156, 257};
 constexpr Block kRightBlock{374, 416, 512, 606};
-const Block& blockOf(int level) { return level <= 13 ? kLeftBlock : kRightBlock; }
+const Block& blockOf(int level) {
+    return level <= 13 ? kLeftBlock : kRightBlock;
+}
 
 QString ordinal(int n) {
     const int last = n % 10;
     const bool teen = n % 100 >= 11 && n % 100 <= 13;
-    const char* suffix = teen ? "th" : last == 1 ? "st" : last == 2 ? "nd" : last == 3 ? "rd" : "th";
+    const char* suffix = teen        ? "th"
+                         : last == 1 ? "st"
+                         : last == 2 ? "nd"
+                         : last == 3 ? "rd"
+                                     : "th";
     return QString::number(n) + QLatin1String(suffix);
 }
 
@@ -67,8 +72,12 @@ struct Header {
     int left;
 };
 constexpr std::array<Header, 6> kHeaders{{
-    {2, "Small", 51}, {3, "Big", 147}, {31, "Ante", 248},
-    {17, "Small", 403}, {18, "Big", 504}, {32, "Ante", 597},
+    {2, "Small", 51},
+    {3, "Big", 147},
+    {31, "Ante", 248},
+    {17, "Small", 403},
+    {18, "Big", 504},
+    {32, "Ante", 597},
 }};
 
 QFont pixelFont(int px, bool bold = false) {
@@ -114,7 +123,8 @@ void custominput::Layout() {
     content_->setFixedSize(kWidth, kHeight);
     box->addWidget(content_);
 
-    digits_ = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,10}")), this);
+    digits_ =
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,10}")), this);
 }
 
 void custominput::CreateControls() {
@@ -152,11 +162,13 @@ void custominput::createLevel(int level) {
 }
 
 void custominput::_CreateControls0() {
-    for (int level = 1; level <= 10; ++level) createLevel(level);
+    for (int level = 1; level <= 10; ++level)
+        createLevel(level);
 }
 
 void custominput::_CreateControls1() {
-    for (int level = 11; level <= 20; ++level) createLevel(level);
+    for (int level = 11; level <= 20; ++level)
+        createLevel(level);
 }
 
 void custominput::createLabel(int number) {
@@ -183,7 +195,8 @@ void custominput::createLabel(int number) {
 }
 
 void custominput::_CreateControls2() {
-    for (int level = 21; level <= 26; ++level) createLevel(level);
+    for (int level = 21; level <= 26; ++level)
+        createLevel(level);
 
     PushButton1_ = new QPushButton(QStringLiteral("OK"), content_);
     PushButton1_->setObjectName(QStringLiteral("PushButton1"));
@@ -191,11 +204,13 @@ void custominput::_CreateControls2() {
     PushButton1_->setAutoDefault(false);
     connect(PushButton1_, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
 
-    for (int n = 1; n <= 11; ++n) createLabel(n);
+    for (int n = 1; n <= 11; ++n)
+        createLabel(n);
 }
 
 void custominput::_CreateControls3() {
-    for (int n = 12; n <= 32; ++n) createLabel(n);
+    for (int n = 12; n <= 32; ++n)
+        createLabel(n);
 
     Separator1_ = new QFrame(content_);
     Separator1_->setObjectName(QStringLiteral("Separator1"));
@@ -217,7 +232,8 @@ void custominput::_CreateControls3() {
         schedule::fitLabel(x);
         return x;
     };
-    StaticText35_ = label("StaticText35", QStringLiteral("Antes Start at Level:"), 257, 531, 117, 20);
+    StaticText35_ =
+        label("StaticText35", QStringLiteral("Antes Start at Level:"), 257, 531, 117, 20);
     antestart_ = label("antestart", schedule::kNoAntes, 399, 530, 60, 21, true);
 
     LittleArrows1_ = new platform::LittleArrows(GroupBox1_);
@@ -293,7 +309,8 @@ void custominput::_CreateControls4() {
     PushButton3_->setAutoDefault(false);
     connect(PushButton3_, &QPushButton::clicked, this, [this] { PushButton3_Action(); });
 
-    for (QWidget* w : customControls()) w->setEnabled(false);
+    for (QWidget* w : customControls())
+        w->setEnabled(false);
 
     // Puts the menu bar in place once more just after the window opens.
     Timer1_ = new platform::ModeTimer(10, 1, this);
@@ -367,7 +384,9 @@ void custominput::PushButton1_Action() {
     close();
 }
 
-void custominput::PushButton3_Action() { close(); }
+void custominput::PushButton3_Action() {
+    close();
+}
 
 void custominput::LittleArrows1_Up() {
     antestart_->setText(schedule::antesStartUp(antestart_->text()));
@@ -392,7 +411,8 @@ void custominput::PushButton2_Action() {
         ctl::setText(small(j), App::bignums(schedule::doubled(small(j - 1)->text())));
         ctl::setText(big(j), App::bignums(schedule::doubled(big(j - 1)->text())));
     }
-    for (int i = 1; i <= 26; ++i) ctl::setText(ante(i), QStringLiteral("0"));
+    for (int i = 1; i <= 26; ++i)
+        ctl::setText(ante(i), QStringLiteral("0"));
     if (antestart_->text() == schedule::kNoAntes) return;
     const qint64 s = num::intVal(antestart_->text());
     if (s < 1 || s > 26) return;
@@ -412,24 +432,27 @@ void custominput::PopupMenu1_Change() {
             ctl::setText(small(k), App::bignums(schedule::doubled(small(k - 1)->text())));
     }
     const QStringList smalls = schedule::presetSmallBlinds(row);
-    for (int i = 1; i <= smalls.size() && i <= 26; ++i) ctl::setText(small(i), smalls[i - 1]);
+    for (int i = 1; i <= smalls.size() && i <= 26; ++i)
+        ctl::setText(small(i), smalls[i - 1]);
     const QStringList antes = schedule::presetAntes(row);
-    for (int i = 1; i <= antes.size() && i <= 26; ++i) ctl::setText(ante(i), antes[i - 1]);
+    for (int i = 1; i <= antes.size() && i <= 26; ++i)
+        ctl::setText(ante(i), antes[i - 1]);
     if (row == 1 || row == 2) return;
     for (int k = 1; k <= 26; ++k)
         ctl::setText(ante(k), App::bignums(schedule::tenth(big(k)->text())));
     if (row == 3 || row == 4)
-        for (int k = 1; k <= 26; ++k) ctl::setText(ante(k), QStringLiteral("0"));
+        for (int k = 1; k <= 26; ++k)
+            ctl::setText(ante(k), QStringLiteral("0"));
 }
 
 void custominput::RadioButton1_Action(StructureButton* me) {
     const bool custom = me->Index != 0;
     PopupMenu1_->setEnabled(!custom);
-    for (QWidget* w : customControls()) w->setEnabled(custom);
+    for (QWidget* w : customControls())
+        w->setEnabled(custom);
 }
 
 void custominput::Timer1_Action() {
     // Hands the window its own bar again; its visibility stays as it was.
     if (QLayout* l = layout()) l->setMenuBar(l->menuBar());
 }
-

@@ -19,14 +19,14 @@ class QValidator;
 namespace platform {
 class ModeTimer;
 class LittleArrows;
-}
+} // namespace platform
 
 namespace schedule {
 
 // A member of one of a window's control sets: it knows its index, which the
 // set's handler reads to tell the members apart.
 template <class Base> class Member : public Base {
-public:
+  public:
     Member(qint64 index, QWidget* parent) : Base(parent), Index(index) {
         this->setProperty("Index", index);
     }
@@ -37,7 +37,7 @@ public:
 
 class custominput : public platform::SingleWindow<custominput, platform::SettingDialog> {
     Q_OBJECT
-public:
+  public:
     using LevelField = schedule::Member<QLineEdit>;
     using StructureButton = schedule::Member<QRadioButton>;
 
@@ -80,10 +80,10 @@ public:
     void PushButton3_Action();
     void Timer1_Action();
 
-protected:
+  protected:
     void Event_Open() override;
 
-private:
+  private:
     using FieldSet = std::array<LevelField*, 27>;
     static LevelField* field(const FieldSet& c, qint64 i) {
         return i >= 1 && i <= 26 ? c[size_t(i)] : nullptr;

@@ -29,9 +29,13 @@ QString withoutCommas(const QString& text) {
     return t;
 }
 
-qint64 doubled(const QString& text) { return num::toInteger(num::val(text) * 2.0); }
+qint64 doubled(const QString& text) {
+    return num::toInteger(num::val(text) * 2.0);
+}
 
-qint64 tenth(const QString& text) { return num::toInteger(0.1 * num::val(text)); }
+qint64 tenth(const QString& text) {
+    return num::toInteger(0.1 * num::val(text));
+}
 
 QString fieldMessage(Column c) {
     switch (c) {
@@ -56,8 +60,8 @@ QString failingLevels(const LevelTexts& small, const LevelTexts& big, const Leve
 }
 
 QString okRefusal(const QString& failing) {
-    return QStringLiteral("Blinds and Ante Fields May Not Contain Spaces, Letters or Commas.")
-           + QChar(13) + QStringLiteral("Please Review Blind Number(s): ") + failing;
+    return QStringLiteral("Blinds and Ante Fields May Not Contain Spaces, Letters or Commas.") +
+           QChar(13) + QStringLiteral("Please Review Blind Number(s): ") + failing;
 }
 
 QStringList presetRows() {

@@ -40,8 +40,8 @@ void _Initialize() {
         const char *name, *ext, *type, *creator;
     };
     static const Row rows[7] = {
-        {"text", "", "TEXT", "R*ch"},  {"GIF", ".gif", "", ""},
-        {"JPEG", ".jpg", "", ""},      {"BMP", ".bmp", "", ""},
+        {"text", "", "TEXT", "R*ch"},     {"GIF", ".gif", "", ""},
+        {"JPEG", ".jpg", "", ""},         {"BMP", ".bmp", "", ""},
         {"PICT", ".pct", "PICT", "????"}, {"Kestrova", ".kvr", "QKVR", "QKVR"},
         {"PNG", ".png", "", ""},
     };
@@ -58,13 +58,27 @@ void _Initialize() {
     }
 }
 
-const FileType* Text() { return at(iText); }
-const FileType* GIF() { return at(iGIF); }
-const FileType* JPEG() { return at(iJPEG); }
-const FileType* BMP() { return at(iBMP); }
-const FileType* PICT() { return at(iPICT); }
-const FileType* VantoroVantoro() { return at(iKvr); }
-const FileType* PNG() { return at(iPNG); }
+const FileType* Text() {
+    return at(iText);
+}
+const FileType* GIF() {
+    return at(iGIF);
+}
+const FileType* JPEG() {
+    return at(iJPEG);
+}
+const FileType* BMP() {
+    return at(iBMP);
+}
+const FileType* PICT() {
+    return at(iPICT);
+}
+const FileType* VantoroVantoro() {
+    return at(iKvr);
+}
+const FileType* PNG() {
+    return at(iPNG);
+}
 
 const QList<const FileType*>& pAllFileTypes() {
     _Initialize();

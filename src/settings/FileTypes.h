@@ -8,8 +8,8 @@
 
 struct FileType {
     QString Name;
-    QString Extensions;  // with its leading point, or empty
-    QString MacType;     // classic four-character codes: data only on Linux
+    QString Extensions; // with its leading point, or empty
+    QString MacType;    // classic four-character codes: data only on Linux
     QString MacCreator;
     QString MimeType;
     bool Imported = false;

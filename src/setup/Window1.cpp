@@ -257,7 +257,9 @@ void Window1::popupMenu1_Change() {
 }
 
 // The step buttons' windows come from the other parts of the program.
-void Window1::PushButton1_Action() { custominput::reach()->show(); }
+void Window1::PushButton1_Action() {
+    custominput::reach()->show();
+}
 
 void Window1::PushButton2_Action() {
     // opens the player and payout setup once it exists
@@ -267,7 +269,9 @@ void Window1::PushButton3_Action() {
     // opens the audio alerts window once it exists
 }
 
-void Window1::PushButton4_Action() { breaks::reach()->show(); }
+void Window1::PushButton4_Action() {
+    breaks::reach()->show();
+}
 
 void Window1::PushButton5_Action() {
     // opens the appearance window once it exists

@@ -3,7 +3,9 @@
 
 namespace variables {
 
-template <class A> static void clearArray(A& a) { a.fill(typename A::value_type{}); }
+template <class A> static void clearArray(A& a) {
+    a.fill(typename A::value_type{});
+}
 
 void resetToStartValues() {
     rmins2 = rmins1 = rsec2 = rsec1 = 0;
@@ -71,7 +73,8 @@ int forRow(int row) {
 
 QStringList rowTexts() {
     QStringList out;
-    for (int m : minutechoices) out << QStringLiteral("%1 Mins").arg(m);
+    for (int m : minutechoices)
+        out << QStringLiteral("%1 Mins").arg(m);
     return out;
 }
 

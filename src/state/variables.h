@@ -88,7 +88,8 @@ void resetToStartValues();
 } // namespace variables
 
 // The level and break lengths every interval pop-up offers, in row order.
-inline constexpr std::array<int, 13> minutechoices{3, 5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 60, 90};
+inline constexpr std::array<int, 13> minutechoices{3,  5,  10, 15, 20, 25, 30,
+                                                   35, 40, 45, 50, 60, 90};
 
 namespace minutes {
 // Row of a pop-up for a length, or -1 when the length is not offered.

@@ -1,25 +1,25 @@
 #include "app/App.h"
 #include "app/MenuBar1.h"
+#include "app/Module1.h"
+#include "app/builtin.h"
 #include "app/handover.h"
 #include "app/modINICheck.h"
+#include "app/numbers.h"
+#include "platform/fakeplatform.h"
 #include "settings/ewin.h"
 #include "settings/settingsfile.h"
 #include "setup/Window1.h"
 #include "state/defaults.h"
 #include "state/variables.h"
-#include "app/Module1.h"
-#include "app/builtin.h"
-#include "app/numbers.h"
-#include "platform/fakeplatform.h"
 #include "testenv.h"
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLocalServer>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QLocalServer>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -27,7 +27,7 @@
 
 class TestApp : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void bignums_data();
     void bignums();
     void bignums2_data();
@@ -61,7 +61,8 @@ void TestApp::bignums_data() {
     QTest::newRow("fifteen nines") << qint64(999999999999999) << "999999999999999";
     QTest::newRow("zero") << qint64(0) << "0";
     QTest::newRow("negative") << qint64(-150) << "-150";
-    QTest::newRow("beyond 15 digits") << std::numeric_limits<qint64>::max() << "9223372036854775807";
+    QTest::newRow("beyond 15 digits")
+        << std::numeric_limits<qint64>::max() << "9223372036854775807";
 }
 
 void TestApp::bignums() {
@@ -217,14 +218,14 @@ void TestApp::builtinResourcesAreShipped() {
         int w, h;
     };
     const Want wants[] = {
-        {builtin::_x_kvrtitle, 368, 152}, {builtin::_x_Blinds24, 24, 24},
-        {builtin::_x_Players24, 24, 24},  {builtin::_x_Audio24, 24, 24},
-        {builtin::_x_Breaks24, 24, 24},   {builtin::_x_Display24, 24, 24},
-        {builtin::_x_Table24, 24, 24},    {builtin::_x_play24, 24, 24},
-        {builtin::_x_settings, 36, 28},   {builtin::_x_pAbout2, 64, 64},
+        {builtin::_x_kvrtitle, 368, 152},  {builtin::_x_Blinds24, 24, 24},
+        {builtin::_x_Players24, 24, 24},   {builtin::_x_Audio24, 24, 24},
+        {builtin::_x_Breaks24, 24, 24},    {builtin::_x_Display24, 24, 24},
+        {builtin::_x_Table24, 24, 24},     {builtin::_x_play24, 24, 24},
+        {builtin::_x_settings, 36, 28},    {builtin::_x_pAbout2, 64, 64},
         {builtin::_x_QZMLogo2x1, 156, 36}, {builtin::_x_Players16, 16, 16},
-        {builtin::_x_Blinds16, 16, 16},   {builtin::_x_Breaks16, 16, 16},
-        {builtin::_x_Table16, 16, 16},    {builtin::_x_Audio16, 16, 16},
+        {builtin::_x_Blinds16, 16, 16},    {builtin::_x_Breaks16, 16, 16},
+        {builtin::_x_Table16, 16, 16},     {builtin::_x_Audio16, 16, 16},
         {builtin::_x_Display16, 16, 16},
     };
     for (const Want& w : wants) {
@@ -270,10 +271,10 @@ void TestApp::menuBarHasItsItemsInOrder() {
         names << i.name;
         captions << i.caption;
     }
-    QCOMPARE(names, (QStringList{"FileMenu", "FilePreferences", "FileLoadAllSettings",
-                                 "FileSaveAllSettings", "UntitledMenu6", "FileQuit", "EditMenu",
-                                 "EditCopy", "EditPaste", "HelpMenu", "Instructions",
-                                 "AppleAbout"}));
+    QCOMPARE(names,
+             (QStringList{"FileMenu", "FilePreferences", "FileLoadAllSettings",
+                          "FileSaveAllSettings", "UntitledMenu6", "FileQuit", "EditMenu",
+                          "EditCopy", "EditPaste", "HelpMenu", "Instructions", "AppleAbout"}));
     QCOMPARE(captions, (QStringList{"&File", "Preferences...", "Open Settings...",
                                     "Save Settings As...", "-", "&Quit", "Edit", "Copy", "Paste",
                                     "Help", "Instructions...", "About..."}));
@@ -296,9 +297,18 @@ void TestApp::menuCommandsReachTheWindowInFront() {
     MenuBar1* bar = MenuBar1::shared();
     QWidget setup, clock;
     int setupQuit = 0, clockQuit = 0, opened = 0;
-    bar->bind(&setup, "FileQuit", [&] { ++setupQuit; return false; });
-    bar->bind(&setup, "FileLoadAllSettings", [&] { ++opened; return false; });
-    bar->bind(&clock, "FileQuit", [&] { ++clockQuit; return true; });
+    bar->bind(&setup, "FileQuit", [&] {
+        ++setupQuit;
+        return false;
+    });
+    bar->bind(&setup, "FileLoadAllSettings", [&] {
+        ++opened;
+        return false;
+    });
+    bar->bind(&clock, "FileQuit", [&] {
+        ++clockQuit;
+        return true;
+    });
     QVERIFY(!bar->dispatch("FileQuit", &setup));
     QVERIFY(bar->dispatch("FileQuit", &clock));
     QVERIFY(!bar->dispatch("FileLoadAllSettings", &clock)); // the clock binds no open handler
@@ -320,15 +330,21 @@ void put(const QString& path, const QByteArray& data) {
     if (!f.open(QIODevice::WriteOnly)) qFatal("cannot write fixture");
     f.write(data);
 }
-QString dataBase() { return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation); }
-QString prefsBase() { return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation); }
+QString dataBase() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+}
+QString prefsBase() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+}
 
 QStringList defaultLines() {
     variables::resetToStartValues();
     defaults::setBuiltin(nullptr);
     return settingsfile::compose();
 }
-QByteArray joined(const QStringList& l) { return (l.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8(); }
+QByteArray joined(const QStringList& l) {
+    return (l.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
+}
 } // namespace
 
 void TestApp::dataFolderCopy_data() {
@@ -360,7 +376,8 @@ void TestApp::dataFolderCopy() {
     modINICheck::CheckINILocation(QStringLiteral("Kestrova"));
     QCOMPARE(QFile::exists(target + QStringLiteral("/allsettings.config")), copied);
     QCOMPARE(QFile::exists(target + QStringLiteral("/sub/.hidden")), copied);
-    if (inPrefs) QVERIFY(QFile::exists(source + QStringLiteral("/allsettings.config"))); // left in place
+    if (inPrefs)
+        QVERIFY(QFile::exists(source + QStringLiteral("/allsettings.config"))); // left in place
     if (inData.isEmpty() && !inPrefs) QVERIFY(!QFileInfo::exists(target));
     QDir(target).removeRecursively();
     QFile::remove(target);

@@ -6,26 +6,28 @@
 #include "clock/clockaccess.h"
 #include "clock/clockdigits.h"
 #include "clock/clockrender.h"
-#include "panel/controlpanel.h"
 #include "clock/timerwindow.h"
+#include "panel/controlpanel.h"
 #include "platform/fakeplatform.h"
 #include "setup/Window1.h"
 #include "state/defaults.h"
 #include "state/variables.h"
 #include "testenv.h"
-#include <algorithm>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QSpontaneKeyEvent>
+#include <algorithm>
 #include <memory>
 
 using namespace variables;
 
 namespace {
 
-QString gong() { return QStringLiteral(":/res/gong.wav"); }
+QString gong() {
+    return QStringLiteral(":/res/gong.wav");
+}
 
 // Sets the remaining time digits, e.g. remaining(0, 0, 0, 1) for 00:01.
 void remaining(qint64 m2, qint64 m1, qint64 s2, qint64 s1) {
@@ -75,7 +77,7 @@ class TestClock : public QObject {
         return timerwindow::reach();
     }
 
-private slots:
+  private slots:
     void init();
     void cleanup();
 
@@ -211,18 +213,25 @@ void TestClock::levelLengths_data() {
     QTest::addColumn<QList<qint64>>("before");
     QTest::addColumn<QString>("level");
     QTest::addColumn<QString>("breakText");
-    QTest::newRow("90") << qint64(90) << QList<qint64>{0, 0, 0, 0} << "90:00" << "90:00";
-    QTest::newRow("3") << qint64(3) << QList<qint64>{0, 0, 0, 0} << "03:00" << "03:00";
+    QTest::newRow("90") << qint64(90) << QList<qint64>{0, 0, 0, 0} << "90:00"
+                        << "90:00";
+    QTest::newRow("3") << qint64(3) << QList<qint64>{0, 0, 0, 0} << "03:00"
+                       << "03:00";
     // A break keeps the seconds it is given.
-    QTest::newRow("15 over 01:23") << qint64(15) << QList<qint64>{0, 1, 2, 3} << "15:00" << "15:23";
+    QTest::newRow("15 over 01:23") << qint64(15) << QList<qint64>{0, 1, 2, 3} << "15:00"
+                                   << "15:23";
     // Not an offered length: a running countdown is left alone...
-    QTest::newRow("7 over 12:34") << qint64(7) << QList<qint64>{1, 2, 3, 4} << "12:34" << "12:34";
+    QTest::newRow("7 over 12:34") << qint64(7) << QList<qint64>{1, 2, 3, 4} << "12:34"
+                                  << "12:34";
     // ...but an empty one takes the nearest offered length instead of
     // counting below zero.
-    QTest::newRow("7 over 00:00") << qint64(7) << QList<qint64>{0, 0, 0, 0} << "05:00" << "05:00";
-    QTest::newRow("0 over 00:00") << qint64(0) << QList<qint64>{0, 0, 0, 0} << "03:00" << "03:00";
-    QTest::newRow("huge over 00:00") << std::numeric_limits<qint64>::max() << QList<qint64>{0, 0, 0, 0}
-                                     << "90:00" << "90:00";
+    QTest::newRow("7 over 00:00") << qint64(7) << QList<qint64>{0, 0, 0, 0} << "05:00"
+                                  << "05:00";
+    QTest::newRow("0 over 00:00") << qint64(0) << QList<qint64>{0, 0, 0, 0} << "03:00"
+                                  << "03:00";
+    QTest::newRow("huge over 00:00")
+        << std::numeric_limits<qint64>::max() << QList<qint64>{0, 0, 0, 0} << "90:00"
+        << "90:00";
 }
 
 void TestClock::levelLengths() {
@@ -248,9 +257,11 @@ void TestClock::bottomLineRotation() {
     esec1 = 9;
     QStringList seen;
     QString text;
-    for (int i = 0; i < 6; ++i) seen << (text = bottomline::change(text, 10));
+    for (int i = 0; i < 6; ++i)
+        seen << (text = bottomline::change(text, 10));
     QCOMPARE(seen, (QStringList{"Elapsed Time: 1:05:09", "Next: 25 - 50", "Average Chips: 2000",
-                                "Shuffle Up And Deal", "Prize Pool:   1 - $100.00", "Elapsed Time: 1:05:09"}));
+                                "Shuffle Up And Deal", "Prize Pool:   1 - $100.00",
+                                "Elapsed Time: 1:05:09"}));
 
     // Rebuys and add-ons taken, a blank message, three places.
     counter2 = 0;
@@ -261,10 +272,12 @@ void TestClock::bottomLineRotation() {
     npayout[2] = QStringLiteral("50.00");
     currentblind = 5; // next is level 6, with an ante
     seen.clear();
-    for (int i = 0; i < 8; ++i) seen << (text = bottomline::change(text, 3));
-    QCOMPARE(seen, (QStringList{"Elapsed Time: 1:05:09", "Next: 100 - 200 - 25", "Average Chips: 6666",
-                                "Rebuys: 2", "Addons: 1", "Prize Pool:   1 - $100.00",
-                                "Prize Pool:   2 - $50.00", "Prize Pool:   3 - $0.00"}));
+    for (int i = 0; i < 8; ++i)
+        seen << (text = bottomline::change(text, 3));
+    QCOMPARE(seen,
+             (QStringList{"Elapsed Time: 1:05:09", "Next: 100 - 200 - 25", "Average Chips: 6666",
+                          "Rebuys: 2", "Addons: 1", "Prize Pool:   1 - $100.00",
+                          "Prize Pool:   2 - $50.00", "Prize Pool:   3 - $0.00"}));
     QCOMPARE(counter2, qint64(0));
 }
 
@@ -295,13 +308,15 @@ void TestClock::bubbleLife() {
     b.Size = 50;
     b.X = 25;
     b.Y = 25;
-    for (int i = 0; i < 25; ++i) b.Animate();
+    for (int i = 0; i < 25; ++i)
+        b.Animate();
     QCOMPARE(b.Transparency, qint64(75));
     QCOMPARE(b.TransDir, qint64(1));
     QCOMPARE(b.Size, qint64(175));
     QCOMPARE(b.X, qint64(-25));
     QCOMPARE(b.Y, qint64(-25));
-    for (int i = 0; i < 24; ++i) b.Animate();
+    for (int i = 0; i < 24; ++i)
+        b.Animate();
     QCOMPARE(b.Transparency, qint64(99));
     b.Animate(); // fades out and starts anew in the same frame
     QCOMPARE(b.Transparency, qint64(100));
@@ -351,7 +366,8 @@ void TestClock::animationFrames() {
     QCOMPARE(w->myBubble->Transparency, qint64(79));
     QCOMPARE(w->myBubble->Size, size + 5);
     QCOMPARE(w->myBubble->X, qint64(700));
-    const QRect r(int(w->myBubble->X), int(w->myBubble->Y), int(w->myBubble->Size), int(w->myBubble->Size));
+    const QRect r(int(w->myBubble->X), int(w->myBubble->Y), int(w->myBubble->Size),
+                  int(w->myBubble->Size));
     const QColor centre = w->temppic.pixelColor(r.center());
     const QColor under = custompic3.pixelColor(r.center());
     QVERIFY(centre.red() > under.red()); // a translucent red circle over the background
@@ -475,11 +491,16 @@ void TestClock::blindsLines_data() {
     QTest::addColumn<qint64>("level"); // the level reached
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("ante");
-    QTest::newRow("level 5") << false << qint64(5) << "Blinds: 75 - 150" << "";
-    QTest::newRow("level 6 ante") << false << qint64(6) << "Blinds: 100 - 200" << "Ante: 25";
-    QTest::newRow("level 7 numbered") << true << qint64(7) << "Blinds (7): 150 - 300" << "Ante: 25";
-    QTest::newRow("level 8 numbered") << true << qint64(8) << "(8): 200 - 400" << "Ante: 50";
-    QTest::newRow("level 8") << false << qint64(8) << "200 - 400" << "Ante: 50";
+    QTest::newRow("level 5") << false << qint64(5) << "Blinds: 75 - 150"
+                             << "";
+    QTest::newRow("level 6 ante") << false << qint64(6) << "Blinds: 100 - 200"
+                                  << "Ante: 25";
+    QTest::newRow("level 7 numbered") << true << qint64(7) << "Blinds (7): 150 - 300"
+                                      << "Ante: 25";
+    QTest::newRow("level 8 numbered") << true << qint64(8) << "(8): 200 - 400"
+                                      << "Ante: 50";
+    QTest::newRow("level 8") << false << qint64(8) << "200 - 400"
+                             << "Ante: 50";
 }
 
 void TestClock::blindsLines() {
@@ -542,7 +563,8 @@ void TestClock::bottomItemDurations() {
     payoutt[1] = QStringLiteral("x"); // built by an earlier tournament
     timerwindow* w = open();
     // The elapsed time comes at the fifth tick and keeps counting.
-    for (int i = 0; i < 4; ++i) w->Timer1_Action();
+    for (int i = 0; i < 4; ++i)
+        w->Timer1_Action();
     QVERIFY(w->sbottomtext.isEmpty());
     w->Timer1_Action();
     QCOMPARE(w->sbottomtext, QStringLiteral("Elapsed Time: 0:00:05"));
@@ -556,12 +578,14 @@ void TestClock::bottomItemDurations() {
     const QString prize = QStringLiteral("Prize Pool:   1 - $100.00");
     QCOMPARE(w->sbottomtext, prize);
     int shown = 1;
-    while ((w->Timer1_Action(), w->sbottomtext == prize)) ++shown;
+    while ((w->Timer1_Action(), w->sbottomtext == prize))
+        ++shown;
     QCOMPARE(shown, 3);
     // ...and every other item 5 (the elapsed time counts on meanwhile).
     QVERIFY(w->sbottomtext.startsWith(QStringLiteral("Elapsed Time: ")));
     shown = 1;
-    while ((w->Timer1_Action(), w->sbottomtext.startsWith(QStringLiteral("Elapsed Time: ")))) ++shown;
+    while ((w->Timer1_Action(), w->sbottomtext.startsWith(QStringLiteral("Elapsed Time: "))))
+        ++shown;
     QCOMPARE(shown, 5);
     QCOMPARE(w->sbottomtext, QStringLiteral("Next: 25 - 50"));
 
@@ -575,7 +599,8 @@ void TestClock::bottomItemDurations() {
     w->Timer2_Action();
     QCOMPARE(w->sbottomtext, prize);
     shown = 1;
-    while ((w->Timer2_Action(), w->sbottomtext == prize)) ++shown;
+    while ((w->Timer2_Action(), w->sbottomtext == prize))
+        ++shown;
     QCOMPARE(shown, 5);
 }
 
@@ -596,7 +621,8 @@ void TestClock::firstTournamentEmptyPayouts() {
     QFETCH(int, firstTick);
     nnumberpayouts = places;
     if (built)
-        for (int i = 1; i <= 4; ++i) payoutt[size_t(i)] = QStringLiteral("Prize Pool:   ") + QString::number(i);
+        for (int i = 1; i <= 4; ++i)
+            payoutt[size_t(i)] = QStringLiteral("Prize Pool:   ") + QString::number(i);
     timerwindow* w = open();
     int ticks = 0;
     while (w->sbottomtext.isEmpty() && ticks < 10) {
@@ -627,7 +653,8 @@ void TestClock::breaksComeAndGo() {
     QCOMPARE(w->currentbreak, qint64(2));
     QCOMPARE(fake->played, QStringList{gong()}); // the break alert only
 
-    for (int i = 0; i < 299; ++i) tick(w);
+    for (int i = 0; i < 299; ++i)
+        tick(w);
     QCOMPARE(w->scountdowntext, QStringLiteral("00:01"));
     tick(w);
     QVERIFY(!onbreak);
@@ -735,7 +762,8 @@ void TestClock::scheduleRunsOutAtLevelTick() {
     counter = 4;
     bool setupShownFirst = false;
     fake->onMessage = [&](const platform::Message&) {
-        setupShownFirst = Window1::current() && Window1::current()->isVisible() && !timerwindow::isOpen();
+        setupShownFirst =
+            Window1::current() && Window1::current()->isVisible() && !timerwindow::isOpen();
     };
     QPointer<timerwindow> guard(w);
     w->Timer1_Action();
@@ -745,7 +773,7 @@ void TestClock::scheduleRunsOutAtLevelTick() {
     QCOMPARE(fake->messages.first().icon, platform::Icon::Note);
     QVERIFY(setupShownFirst);
     QCOMPARE(fake->played, QStringList{gong()}); // the change past 26 still plays
-    QCOMPARE(mins, qint64(15));                   // settings restored
+    QCOMPARE(mins, qint64(15));                  // settings restored
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(guard.isNull());
 }
@@ -770,7 +798,8 @@ void TestClock::levelsPastTheArraysEnd() {
     timerwindow* w = open();
     w->Timer1->setMode(0);
     currentblind = 98;
-    for (int i = 0; i < 5; ++i) w->doincrease();
+    for (int i = 0; i < 5; ++i)
+        w->doincrease();
     QCOMPARE(currentblind, qint64(103));
     QCOMPARE(w->sblindstext, QStringLiteral("0 - 0"));
     QVERIFY(w->quitme2);
@@ -824,8 +853,8 @@ void TestClock::quitAnsweredAfterScheduleEnded() {
     };
     w->_FileQuit_Action();
     QVERIFY(!timerwindow::isOpen()); // and no new clock
-    QCOMPARE(fake->messageTexts(),
-             (QStringList{QStringLiteral("Quit Kestrova?"), QStringLiteral("26 Blind Limit Reached")}));
+    QCOMPARE(fake->messageTexts(), (QStringList{QStringLiteral("Quit Kestrova?"),
+                                                QStringLiteral("26 Blind Limit Reached")}));
 }
 
 void TestClock::applicationQuitIsRefused() {
@@ -900,7 +929,8 @@ void TestClock::backgrounds() {
         QCOMPARE(custompic3.pixelColor(1900, 1000), QColor(200, 200, 200));
         QCOMPARE(w->temppic.pixelColor(1900, 700), QColor(200, 200, 200));
     } else {
-        const QImage src = QImage(QStringLiteral(":/res/") + picture).convertToFormat(custompic.format());
+        const QImage src =
+            QImage(QStringLiteral(":/res/") + picture).convertToFormat(custompic.format());
         QCOMPARE(custompic, src);
     }
     // An unknown code keeps the current picture.
@@ -943,7 +973,8 @@ void TestClock::customBackgroundUnreadable() {
         QVERIFY(w && w->myBubble && !w->temppic.isNull() && !custompic3.isNull());
     };
     timerwindow* w = open();
-    QCOMPARE(fake->messageTexts(), QStringList{QStringLiteral("Your Custom Background Picture Could Not Be Found")});
+    QCOMPARE(fake->messageTexts(),
+             QStringList{QStringLiteral("Your Custom Background Picture Could Not Be Found")});
     QCOMPARE(fake->messages.first().icon, platform::Icon::Stop);
     QCOMPARE(bkc, qint64(5));
     QCOMPARE(custompic, builtin::_x_bk1()->convertToFormat(custompic.format()));
@@ -977,7 +1008,8 @@ void TestClock::rotationEvery900Seconds() {
         w->Timer3_Action();
         QCOMPARE(w->BackgroundRotateCurrentIndex, expected);
     }
-    const QImage blue = QImage(QStringLiteral(":/res/bk2b.bmp")).convertToFormat(custompic.format());
+    const QImage blue =
+        QImage(QStringLiteral(":/res/bk2b.bmp")).convertToFormat(custompic.format());
     QCOMPARE(custompic, blue);
 
     // A time source that jumps ahead switches at the next tick, once.
@@ -1029,8 +1061,8 @@ void TestClock::idleHiding() {
     fake->advance(10);
     w->Timer3_Action();
     QVERIFY(w->Canvas1->isHidden());
-    QMouseEvent move(QEvent::MouseMove, QPointF(600, 400), QPointF(600, 400), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(600, 400), QPointF(600, 400), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &move);
     QVERIFY(!w->Canvas1->isHidden());
     QCOMPARE(w->temppic.pixelColor(3, 3), iconPixel);
@@ -1068,8 +1100,8 @@ void TestClock::renderPlacesLines() {
     timerwindow* w = open();
     w->tog(); // 800 x 600
     custompic3 = solid(QSize(800, 600), Qt::black);
-    thetextcolor = {QColor(), QColor(255, 255, 255), QColor(0, 255, 0), QColor(0, 0, 255),
-                    QColor(255, 255, 0), QColor(255, 255, 254)};
+    thetextcolor = {QColor(),          QColor(255, 255, 255), QColor(0, 255, 0),
+                    QColor(0, 0, 255), QColor(255, 255, 0),   QColor(255, 255, 254)};
     textsize = {0, 30, 50, 40, 36, 20};
     w->scountdowntext = QStringLiteral("HH:HH"); // letters that sit on the baseline
     w->sstatictext1 = QStringLiteral("HHH");
@@ -1091,14 +1123,14 @@ void TestClock::renderPlacesLines() {
     QCOMPARE(thetextcolor[5], QColor(255, 255, 254));
 
     // Each line's ink sits just above its baseline (top + size).
-    QCOMPARE(inkRows(pic, thetextcolor[4]).second, 11 + 30 - 1);             // top message
-    QCOMPARE(inkRows(pic, thetextcolor[1], 0, 110).second, 90 + 14 - 1);     // caption, 14 px
-    QCOMPARE(inkRows(pic, thetextcolor[1], 111).second, 120 + 50 - 1);       // countdown
-    QCOMPARE(inkRows(pic, thetextcolor[3], 0, 315).second, 264 + 40 - 1);    // blinds
+    QCOMPARE(inkRows(pic, thetextcolor[4]).second, 11 + 30 - 1);                // top message
+    QCOMPARE(inkRows(pic, thetextcolor[1], 0, 110).second, 90 + 14 - 1);        // caption, 14 px
+    QCOMPARE(inkRows(pic, thetextcolor[1], 111).second, 120 + 50 - 1);          // countdown
+    QCOMPARE(inkRows(pic, thetextcolor[3], 0, 315).second, 264 + 40 - 1);       // blinds
     QCOMPARE(inkRows(pic, thetextcolor[3], 316).second, 264 + 2 * 40 + 10 - 1); // ante
-    QCOMPARE(inkRows(pic, thetextcolor[2]).second, 420 + 36 - 1);            // players
-    QCOMPARE(inkRows(pic, thetextcolor[5]).second, 516 + 20 - 1);            // bottom
-    QCOMPARE(pic.pixelColor(10, 598), QColor(Qt::black));                    // nothing else
+    QCOMPARE(inkRows(pic, thetextcolor[2]).second, 420 + 36 - 1);               // players
+    QCOMPARE(inkRows(pic, thetextcolor[5]).second, 516 + 20 - 1);               // bottom
+    QCOMPARE(pic.pixelColor(10, 598), QColor(Qt::black));                       // nothing else
 
     // Centred by measured width: the ink of "HHHH" is where the rule puts it.
     const int x = clockrender::centredX(800, clockrender::measure(w->sblindstext, 40));
@@ -1131,7 +1163,8 @@ void TestClock::renderPlacesLines() {
 void TestClock::renderMatchesDirectDrawing() {
     // The kept sprites and the hand-blended bubble give what drawing each
     // part straight in with Qt gives.
-    const QImage bg = QImage(QStringLiteral(":/res/bk2b.bmp")).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage bg = QImage(QStringLiteral(":/res/bk2b.bmp"))
+                          .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     clockrender::Scene scene;
     scene.size = QSize(1280, 800);
     scene.background = bg;
@@ -1155,7 +1188,8 @@ void TestClock::renderMatchesDirectDrawing() {
     for (const auto& l : scene.lines) {
         p.setFont(clockrender::font(int(l.size)));
         p.setPen(l.colour);
-        p.drawText(QPoint(clockrender::centredX(1280, clockrender::measure(l.text, int(l.size))), int(l.baseline)),
+        p.drawText(QPoint(clockrender::centredX(1280, clockrender::measure(l.text, int(l.size))),
+                          int(l.baseline)),
                    l.text);
     }
     p.end();
@@ -1165,7 +1199,8 @@ void TestClock::renderMatchesDirectDrawing() {
     for (int y = 0; y < 800; ++y)
         for (int x = 0; x < 1280; ++x) {
             const QRgb a = out.pixel(x, y), b = ref.pixel(x, y);
-            const int d = std::max({qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b))});
+            const int d = std::max(
+                {qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b))});
             const bool rim = qAbs(std::hypot(x + 0.5 - 200, y + 0.5 - 200) - 100) < 1.5;
             (rim ? worstRim : worst) = std::max(rim ? worstRim : worst, d);
         }
@@ -1176,7 +1211,8 @@ void TestClock::renderMatchesDirectDrawing() {
 void TestClock::incrementalFramesMatchFullRenders() {
     // Each render puts back only what changed; every frame must still equal
     // a render from scratch of the same scene.
-    const QImage bg = QImage(QStringLiteral(":/res/feltb.bmp")).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage bg = QImage(QStringLiteral(":/res/feltb.bmp"))
+                          .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QImage icon = QImage(QStringLiteral(":/res/settings.bmp"));
     clockrender::Renderer kept;
     QImage out;
@@ -1189,21 +1225,27 @@ void TestClock::incrementalFramesMatchFullRenders() {
         scene.background = bg;
         if (frame < 30 || frame > 50) scene.icon = &icon; // hidden for a while
         bubble.Animate();
-        scene.bubble = clockrender::Bubble{bubble.X, bubble.Y, bubble.Size, bubble.Transparency, bubble.myColor};
-        const QString countdown = QStringLiteral("14:%1").arg(59 - frame / 10, 2, 10, QLatin1Char('0'));
-        scene.lines = {{countdown, QColor(250, 250, 250), 140, 200},
-                       {QStringLiteral("Blinds: 25 - 50"), QColor(255, 255, 0), 64, 120 + frame % 3}};
-        if (frame % 20 < 10) scene.lines.push_back({QStringLiteral("Ante: 25"), QColor(0, 0, 255), 40, 300});
+        scene.bubble = clockrender::Bubble{bubble.X, bubble.Y, bubble.Size, bubble.Transparency,
+                                           bubble.myColor};
+        const QString countdown =
+            QStringLiteral("14:%1").arg(59 - frame / 10, 2, 10, QLatin1Char('0'));
+        scene.lines = {
+            {countdown, QColor(250, 250, 250), 140, 200},
+            {QStringLiteral("Blinds: 25 - 50"), QColor(255, 255, 0), 64, 120 + frame % 3}};
+        if (frame % 20 < 10)
+            scene.lines.push_back({QStringLiteral("Ante: 25"), QColor(0, 0, 255), 40, 300});
         if (frame == 60) scene.background = solid(QSize(640, 400), Qt::darkRed); // a new background
-        if (frame == 40) out = solid(QSize(640, 400), Qt::black); // a new picture, maybe at the old address
-        if (frame == 45) out.setPixel(5, 5, 0xff00ff00);            // written by someone else
+        if (frame == 40)
+            out = solid(QSize(640, 400), Qt::black);     // a new picture, maybe at the old address
+        if (frame == 45) out.setPixel(5, 5, 0xff00ff00); // written by someone else
         // Qt may rasterise a glyph the first time it is drawn a shade
         // differently from later times; keep that out of the comparison.
         QImage warm;
         clockrender::Renderer().render(warm, scene);
         QRegion changed;
         QVERIFY(kept.render(out, scene, &changed));
-        if (frame > 0 && frame != 40 && frame != 45 && frame != 60 && frame != 61) QVERIFY(changed != QRegion(QRect(0, 0, 640, 400)));
+        if (frame > 0 && frame != 40 && frame != 45 && frame != 60 && frame != 61)
+            QVERIFY(changed != QRegion(QRect(0, 0, 640, 400)));
         clockrender::Renderer fresh;
         QImage full;
         fresh.render(full, scene);
@@ -1228,7 +1270,7 @@ void TestClock::renderWithoutBackground() {
     w->drawthescreen();
     QCOMPARE(w->temppic.size(), w->size());
     QCOMPARE(w->temppic.pixelColor(960, 200), QColor(Qt::black)); // blank
-    QCOMPARE(thetextcolor[2], QColor(250, 250, 250));            // render stopped before
+    QCOMPARE(thetextcolor[2], QColor(250, 250, 250));             // render stopped before
     // A render with a background after one without: shown again.
     custompic3 = solid(QSize(100, 100), Qt::darkGreen);
     w->drawthescreen();
@@ -1283,8 +1325,8 @@ void TestClock::tournamentRunsThroughOnDefaults() {
         if (onbreak && !wasOnBreak) ++breaks;
         wasOnBreak = onbreak;
     }
-    QCOMPARE(breaks, 6);                  // after levels 4, 8, ..., 24
-    QCOMPARE(ticks, (26 + 6) * 180);      // every level and break, to the second
+    QCOMPARE(breaks, 6);             // after levels 4, 8, ..., 24
+    QCOMPARE(ticks, (26 + 6) * 180); // every level and break, to the second
     QCOMPARE(fake->messageTexts(), QStringList{QStringLiteral("26 Blind Limit Reached")});
     QCOMPARE(fake->played.size(), 26 + 6); // 26 level changes, 6 breaks
     QVERIFY(!gameon);
@@ -1293,7 +1335,8 @@ void TestClock::tournamentRunsThroughOnDefaults() {
 
 void TestClock::screenshot() {
     timerwindow* w = open();
-    for (int i = 0; i < 5; ++i) w->Timer1_Action();
+    for (int i = 0; i < 5; ++i)
+        w->Timer1_Action();
     const QString path = testenv::outputDir() + QStringLiteral("/clock-1920x1080.png");
     QVERIFY(w->grab().save(path));
     QCOMPARE(w->grab().size(), QSize(1920, 1080));

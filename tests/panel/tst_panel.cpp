@@ -16,7 +16,9 @@
 
 namespace {
 
-void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+void flushDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 QString countdown() {
     using namespace variables;
@@ -31,7 +33,7 @@ class TestPanel : public QObject {
     timerwindow* clock = nullptr;
     controlpanel* panel = nullptr;
 
-private slots:
+  private slots:
     void init();
     void cleanup();
     void opensFromTheClockState();
@@ -107,15 +109,23 @@ void TestPanel::pauseAndAdvance_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<qint64>("level");
     // pause toggles the timer of the phase that is on
-    QTest::newRow("level running, pause") << false << false << false << 0 << 0 << false << "Resume Countdown" << qint64(1);
-    QTest::newRow("level paused, resume") << false << true << false << 2 << 0 << false << "Pause Countdown" << qint64(1);
-    QTest::newRow("break running, pause") << true << false << false << 0 << 0 << true << "Resume Countdown" << qint64(1);
-    QTest::newRow("break paused, resume") << true << true << false << 0 << 2 << true << "Pause Countdown" << qint64(1);
+    QTest::newRow("level running, pause")
+        << false << false << false << 0 << 0 << false << "Resume Countdown" << qint64(1);
+    QTest::newRow("level paused, resume")
+        << false << true << false << 2 << 0 << false << "Pause Countdown" << qint64(1);
+    QTest::newRow("break running, pause")
+        << true << false << false << 0 << 0 << true << "Resume Countdown" << qint64(1);
+    QTest::newRow("break paused, resume")
+        << true << true << false << 0 << 2 << true << "Pause Countdown" << qint64(1);
     // advance ends the phase that is on
-    QTest::newRow("level running, advance") << false << false << true << 2 << 0 << false << "Pause Countdown" << qint64(2);
-    QTest::newRow("level paused, advance") << false << true << true << 0 << 0 << false << "Resume Countdown" << qint64(2);
-    QTest::newRow("break running, advance") << true << false << true << 2 << 0 << false << "Pause Countdown" << qint64(2);
-    QTest::newRow("break paused, advance") << true << true << true << 2 << 0 << false << "Resume Countdown" << qint64(2);
+    QTest::newRow("level running, advance")
+        << false << false << true << 2 << 0 << false << "Pause Countdown" << qint64(2);
+    QTest::newRow("level paused, advance")
+        << false << true << true << 0 << 0 << false << "Resume Countdown" << qint64(2);
+    QTest::newRow("break running, advance")
+        << true << false << true << 2 << 0 << false << "Pause Countdown" << qint64(2);
+    QTest::newRow("break paused, advance")
+        << true << true << true << 2 << 0 << false << "Resume Countdown" << qint64(2);
 }
 
 void TestPanel::pauseAndAdvance() {
@@ -139,8 +149,10 @@ void TestPanel::pauseAndAdvance() {
     QCOMPARE(panel->pause->text(), caption);
     QCOMPARE(variables::currentblind, level);
     QCOMPARE(clock->advancewhilepaused, advance && paused);
-    if (!advance) QCOMPARE(countdown(), before); // pausing moves no digit
-    else QCOMPARE(countdown(), QStringLiteral("15:00"));
+    if (!advance)
+        QCOMPARE(countdown(), before); // pausing moves no digit
+    else
+        QCOMPARE(countdown(), QStringLiteral("15:00"));
 }
 
 void TestPanel::advanceWhilePausedIsSettledByTheNextTick_data() {
@@ -334,7 +346,8 @@ void TestPanel::scheduleShortcutsOpenTheirWindows() {
 void TestPanel::screenshot() {
     QVERIFY(panel->grab().save(testenv::outputDir() + QStringLiteral("/panel.png")));
     panel->LittleArrows1_Up();
-    QVERIFY(Window2::current()->grab().save(testenv::outputDir() + QStringLiteral("/players-hint.png")));
+    QVERIFY(Window2::current()->grab().save(testenv::outputDir() +
+                                            QStringLiteral("/players-hint.png")));
 }
 
 KESTROVA_TEST_MAIN(TestPanel)

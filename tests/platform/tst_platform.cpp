@@ -18,14 +18,12 @@ Log& log() {
 }
 
 class Probe : public platform::SingleWindow<Probe, QWidget> {
-public:
+  public:
     bool refuse = false;
 
-protected:
+  protected:
     void Event_Open() override { log().events << "open"; }
-    void Event_Close() override {
-        log().events << QStringLiteral("close open=%1").arg(isOpen());
-    }
+    void Event_Close() override { log().events << QStringLiteral("close open=%1").arg(isOpen()); }
     bool CancelClose(bool quitting) override {
         log().events << QStringLiteral("cancel? quitting=%1").arg(quitting);
         return refuse;
@@ -35,7 +33,7 @@ protected:
 
 class TestPlatform : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void centred_data();
     void centred();
     void singleWindowReachOpenClose();

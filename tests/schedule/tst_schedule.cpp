@@ -2,9 +2,9 @@
 #include "clock/timerwindow.h"
 #include "platform/codeset.h"
 #include "platform/fakeplatform.h"
+#include "platform/littlearrows.h"
 #include "platform/modetimer.h"
 #include "schedule/breaks.h"
-#include "platform/littlearrows.h"
 #include "schedule/custominput.h"
 #include "schedule/schedulecalc.h"
 #include "state/defaults.h"
@@ -42,7 +42,9 @@ void closeWindows() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-QString n(qint64 v) { return QString::number(v); }
+QString n(qint64 v) {
+    return QString::number(v);
+}
 
 // The next control that Tab gives the focus to.
 QWidget* nextTabStop(QWidget* w) {
@@ -54,9 +56,12 @@ QWidget* nextTabStop(QWidget* w) {
 
 QLineEdit* levelField(custominput* w, Column c, int level) {
     switch (c) {
-    case Column::Small: return w->small(level);
-    case Column::Big: return w->big(level);
-    case Column::Ante: break;
+    case Column::Small:
+        return w->small(level);
+    case Column::Big:
+        return w->big(level);
+    case Column::Ante:
+        break;
     }
     return w->ante(level);
 }
@@ -77,7 +82,7 @@ Q_DECLARE_METATYPE(Column)
 
 class TestSchedule : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init();
     void cleanup();
 
@@ -129,7 +134,7 @@ private slots:
     void breaksReturnEscapeAndTabOrder();
     void breaksScreenshot();
 
-private:
+  private:
     platform::FakePlatform& fake() { return **fake_; }
     std::unique_ptr<platform::FakeGuard> fake_;
 };
@@ -185,7 +190,8 @@ void TestSchedule::doublingSaturates() {
 
 void TestSchedule::failingLevelList() {
     schedule::LevelTexts s, b, a;
-    for (size_t i = 1; i <= 26; ++i) s[i] = b[i] = a[i] = "10";
+    for (size_t i = 1; i <= 26; ++i)
+        s[i] = b[i] = a[i] = "10";
     QCOMPARE(schedule::failingLevels(s, b, a), QString());
     s[3] = "x";
     b[7] = "1 0";
@@ -202,8 +208,10 @@ void TestSchedule::failingLevelList() {
 void TestSchedule::presetTables() {
     QCOMPARE(schedule::presetRows().size(), 5);
     QCOMPARE(schedule::presetRows()[4], QString("25 - 25 And Then Double Structure - No Antes"));
-    for (int row = 1; row <= 3; ++row) QCOMPARE(schedule::presetSmallBlinds(row).size(), 26);
-    for (int row = 1; row <= 2; ++row) QCOMPARE(schedule::presetAntes(row).size(), 26);
+    for (int row = 1; row <= 3; ++row)
+        QCOMPARE(schedule::presetSmallBlinds(row).size(), 26);
+    for (int row = 1; row <= 2; ++row)
+        QCOMPARE(schedule::presetAntes(row).size(), 26);
     QVERIFY(schedule::presetSmallBlinds(0).isEmpty());
     QVERIFY(schedule::presetSmallBlinds(4).isEmpty());
     QVERIFY(schedule::presetAntes(3).isEmpty());
@@ -286,10 +294,10 @@ void TestSchedule::editorOpensCentredWithStoredSchedule() {
     QCOMPARE(w->ssb()->text(), QString());
     QCOMPARE(w->saa()->text(), QString("25"));
     QCOMPARE(w->antestart()->text(), QString("No Antes"));
-    for (QWidget* c : {static_cast<QWidget*>(w->fsb()), static_cast<QWidget*>(w->ssb()),
-                       static_cast<QWidget*>(w->saa()), static_cast<QWidget*>(w->PushButton2()),
-                       static_cast<QWidget*>(w->LittleArrows1()),
-                       static_cast<QWidget*>(w->antestart())})
+    for (QWidget* c :
+         {static_cast<QWidget*>(w->fsb()), static_cast<QWidget*>(w->ssb()),
+          static_cast<QWidget*>(w->saa()), static_cast<QWidget*>(w->PushButton2()),
+          static_cast<QWidget*>(w->LittleArrows1()), static_cast<QWidget*>(w->antestart())})
         QVERIFY2(!c->isEnabled(), qPrintable(c->objectName()));
 
     // The bar is built from the one shared set of items.
@@ -354,17 +362,33 @@ void TestSchedule::fieldChecks_data() {
     QTest::addColumn<QString>("bigAfter"); // empty: the big blind is not checked
     QTest::addColumn<QStringList>("messages");
     const QString small = schedule::fieldMessage(Column::Small);
-    QTest::newRow("comma taken out") << Column::Small << 4 << "1,500" << "1500" << "3000" << QStringList();
-    QTest::newRow("letters") << Column::Small << 2 << "abc" << "abc" << "0" << QStringList{small};
-    QTest::newRow("decimal truncates") << Column::Small << 1 << "12.7" << "12.7" << "25" << QStringList();
-    QTest::newRow("emptied") << Column::Small << 5 << "" << "" << "0" << QStringList();
-    QTest::newRow("still no number after comma")
-        << Column::Small << 3 << "1,a" << "1a" << "2" << QStringList{small, small};
-    QTest::newRow("big letters") << Column::Big << 3 << "x" << "x" << "x"
-                                 << QStringList{"Big Blind Fields May Not Contain Spaces, Letters or Commas."};
-    QTest::newRow("ante comma") << Column::Ante << 2 << "2,000" << "2000" << "" << QStringList();
-    QTest::newRow("ante blank") << Column::Ante << 9 << "1 0" << "1 0" << ""
-                                << QStringList{"Ante Fields May Not Contain Spaces, Letters or Commas."};
+    QTest::newRow("comma taken out") << Column::Small << 4 << "1,500"
+                                     << "1500"
+                                     << "3000" << QStringList();
+    QTest::newRow("letters") << Column::Small << 2 << "abc"
+                             << "abc"
+                             << "0" << QStringList{small};
+    QTest::newRow("decimal truncates") << Column::Small << 1 << "12.7"
+                                       << "12.7"
+                                       << "25" << QStringList();
+    QTest::newRow("emptied") << Column::Small << 5 << ""
+                             << ""
+                             << "0" << QStringList();
+    QTest::newRow("still no number after comma") << Column::Small << 3 << "1,a"
+                                                 << "1a"
+                                                 << "2" << QStringList{small, small};
+    QTest::newRow("big letters")
+        << Column::Big << 3 << "x"
+        << "x"
+        << "x" << QStringList{"Big Blind Fields May Not Contain Spaces, Letters or Commas."};
+    QTest::newRow("ante comma") << Column::Ante << 2 << "2,000"
+                                << "2000"
+                                << "" << QStringList();
+    QTest::newRow("ante blank") << Column::Ante << 9 << "1 0"
+                                << "1 0"
+                                << ""
+                                << QStringList{
+                                       "Ante Fields May Not Contain Spaces, Letters or Commas."};
 }
 
 void TestSchedule::fieldChecks() {
@@ -381,7 +405,8 @@ void TestSchedule::fieldChecks() {
     if (!bigAfter.isEmpty()) QCOMPARE(w->big(level)->text(), bigAfter);
     if (column != Column::Small) QCOMPARE(w->small(level)->text(), smallBefore);
     QCOMPARE(fake().messageTexts(), messages);
-    for (const platform::Message& m : fake().messages) QCOMPARE(m.icon, platform::Icon::Note);
+    for (const platform::Message& m : fake().messages)
+        QCOMPARE(m.icon, platform::Icon::Note);
 }
 
 void TestSchedule::sameTextStillDoublesTheBigBlind() {
@@ -511,7 +536,8 @@ void TestSchedule::presets() {
     ctl::setIndex(w->PopupMenu1(), row);
     QCOMPARE(levelTexts(w, level), texts);
     if (row >= 3)
-        for (int i = 1; i <= 26; ++i) QCOMPARE(w->ante(i)->text(), QString("0"));
+        for (int i = 1; i <= 26; ++i)
+            QCOMPARE(w->ante(i)->text(), QString("0"));
     QVERIFY(fake().messages.isEmpty());
 
     // "OK" stores what the preset filled in.
@@ -526,7 +552,8 @@ void TestSchedule::presetRowZeroTakesTenths() {
     ctl::setIndex(w->PopupMenu1(), 1);
     ctl::setIndex(w->PopupMenu1(), 0);
     QStringList antes;
-    for (int i = 1; i <= 5; ++i) antes << w->ante(i)->text();
+    for (int i = 1; i <= 5; ++i)
+        antes << w->ante(i)->text();
     QCOMPARE(antes, (QStringList{"5", "10", "20", "20", "30"}));
     QCOMPARE(w->small(5)->text(), QString("150"));
 
@@ -551,35 +578,41 @@ void TestSchedule::autoFill_data() {
     QTest::addColumn<QStringList>("level2");
     QTest::addColumn<QStringList>("level26");
     QTest::addColumn<QStringList>("antes1to6");
-    QTest::newRow("no antes") << "25" << "50" << 0 << "25" << QStringList{"25", "50", "0"}
+    QTest::newRow("no antes") << "25"
+                              << "50" << 0 << "25" << QStringList{"25", "50", "0"}
                               << QStringList{"50", "100", "0"}
                               << QStringList{n(25LL << 25), n(50LL << 25), "0"}
                               << QStringList{"0", "0", "0", "0", "0", "0"};
-    QTest::newRow("equal blinds") << "25" << "25" << 0 << "25" << QStringList{"25", "25", "0"}
+    QTest::newRow("equal blinds") << "25"
+                                  << "25" << 0 << "25" << QStringList{"25", "25", "0"}
                                   << QStringList{"50", "50", "0"}
                                   << QStringList{n(25LL << 25), n(25LL << 25), "0"}
                                   << QStringList{"0", "0", "0", "0", "0", "0"};
-    QTest::newRow("antes from 4") << "25" << "50" << 4 << "25" << QStringList{"25", "50", "0"}
+    QTest::newRow("antes from 4") << "25"
+                                  << "50" << 4 << "25" << QStringList{"25", "50", "0"}
                                   << QStringList{"50", "100", "0"}
                                   << QStringList{n(25LL << 25), n(50LL << 25), n(25LL << 22)}
                                   << QStringList{"0", "0", "0", "25", "50", "100"};
-    QTest::newRow("antes from 1") << "10" << "20" << 1 << "5" << QStringList{"10", "20", "5"}
+    QTest::newRow("antes from 1") << "10"
+                                  << "20" << 1 << "5" << QStringList{"10", "20", "5"}
                                   << QStringList{"20", "40", "10"}
                                   << QStringList{n(10LL << 25), n(20LL << 25), n(5LL << 25)}
                                   << QStringList{"5", "10", "20", "40", "80", "160"};
-    QTest::newRow("antes at 26 only") << "10" << "20" << 30 << "5" << QStringList{"10", "20", "0"}
-                                      << QStringList{"20", "40", "0"}
-                                      << QStringList{n(10LL << 25), n(20LL << 25), "5"}
-                                      << QStringList{"0", "0", "0", "0", "0", "0"};
-    QTest::newRow("commas cleaned") << "1,000" << "2,000" << 2 << "1,00"
-                                    << QStringList{"1000", "2000", "0"}
+    QTest::newRow("antes at 26 only")
+        << "10"
+        << "20" << 30 << "5" << QStringList{"10", "20", "0"} << QStringList{"20", "40", "0"}
+        << QStringList{n(10LL << 25), n(20LL << 25), "5"}
+        << QStringList{"0", "0", "0", "0", "0", "0"};
+    QTest::newRow("commas cleaned") << "1,000"
+                                    << "2,000" << 2 << "1,00" << QStringList{"1000", "2000", "0"}
                                     << QStringList{"2000", "4000", "100"}
                                     << QStringList{n(1000LL << 25), n(2000LL << 25), n(100LL << 24)}
                                     << QStringList{"0", "100", "200", "400", "800", "1600"};
-    QTest::newRow("empty start ante") << "25" << "50" << 2 << "" << QStringList{"25", "50", "0"}
-                                      << QStringList{"50", "100", ""}
-                                      << QStringList{n(25LL << 25), n(50LL << 25), "0"}
-                                      << QStringList{"0", "", "0", "0", "0", "0"};
+    QTest::newRow("empty start ante")
+        << "25"
+        << "50" << 2 << "" << QStringList{"25", "50", "0"} << QStringList{"50", "100", ""}
+        << QStringList{n(25LL << 25), n(50LL << 25), "0"}
+        << QStringList{"0", "", "0", "0", "0", "0"};
 }
 
 void TestSchedule::autoFill() {
@@ -596,13 +629,15 @@ void TestSchedule::autoFill() {
     w->fsb()->setText(first);
     w->ssb()->setText(second);
     w->saa()->setText(startAnte);
-    for (int i = 0; i < ups; ++i) w->LittleArrows1()->upButton()->click();
+    for (int i = 0; i < ups; ++i)
+        w->LittleArrows1()->upButton()->click();
     w->PushButton2()->click();
     QCOMPARE(levelTexts(w, 1), level1);
     QCOMPARE(levelTexts(w, 2), level2);
     QCOMPARE(levelTexts(w, 26), level26);
     QStringList antes;
-    for (int i = 1; i <= 6; ++i) antes << w->ante(i)->text();
+    for (int i = 1; i <= 6; ++i)
+        antes << w->ante(i)->text();
     QCOMPARE(antes, antes1to6);
     QVERIFY(fake().messages.isEmpty());
 }
@@ -610,10 +645,14 @@ void TestSchedule::autoFill() {
 void TestSchedule::autoFillRefuses_data() {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
-    QTest::newRow("small above big") << "50" << "25";
-    QTest::newRow("small empty") << "" << "50";
-    QTest::newRow("small zero") << "0" << "50";
-    QTest::newRow("small letters") << "abc" << "50";
+    QTest::newRow("small above big") << "50"
+                                     << "25";
+    QTest::newRow("small empty") << ""
+                                 << "50";
+    QTest::newRow("small zero") << "0"
+                                << "50";
+    QTest::newRow("small letters") << "abc"
+                                   << "50";
 }
 
 void TestSchedule::autoFillRefuses() {
@@ -737,7 +776,8 @@ void TestSchedule::breaksOpen() {
     QVERIFY(w->menuBarVisible());
     QCOMPARE(breaks::reach(), w);
     QVERIFY(!w->CheckBox1()->isChecked());
-    for (QWidget* c : w->dependentControls()) QVERIFY2(!c->isEnabled(), qPrintable(c->objectName()));
+    for (QWidget* c : w->dependentControls())
+        QVERIFY2(!c->isEnabled(), qPrintable(c->objectName()));
     QVERIFY(w->CheckBox1()->isEnabled() && w->PushButton1()->isEnabled() &&
             w->Separator1()->isEnabled());
     QCOMPARE(w->brakeinc()->text(), QString("4"));
@@ -755,7 +795,8 @@ void TestSchedule::breaksOpen() {
     QVERIFY(w->pos() != QPoint(577, 325));
     QVERIFY(w->menuBarVisible());
     QVERIFY(w->CheckBox1()->isChecked());
-    for (QWidget* c : w->dependentControls()) QVERIFY2(c->isEnabled(), qPrintable(c->objectName()));
+    for (QWidget* c : w->dependentControls())
+        QVERIFY2(c->isEnabled(), qPrintable(c->objectName()));
     QCOMPARE(variables::bmins, qint64(5));
 }
 
@@ -828,7 +869,8 @@ void TestSchedule::breaksMessages() {
     QCOMPARE(variables::breaktext[1], QString("Dinner"));
     QCOMPARE(w->EditField1()->text(), QString("Soup"));
 
-    for (int i = 1; i < 25; ++i) w->LittleArrows2()->upButton()->click();
+    for (int i = 1; i < 25; ++i)
+        w->LittleArrows2()->upButton()->click();
     QCOMPARE(w->StaticText5()->text(), QString("25"));
     w->EditField1()->setText("Last one");
     w->LittleArrows2_Up();
@@ -842,7 +884,8 @@ void TestSchedule::breaksMessages() {
     // A line break would split the settings file; it is kept as a blank.
     w = breaks::reach();
     QCOMPARE(w->StaticText5()->text(), QString("1"));
-    for (int i = 1; i < 7; ++i) w->LittleArrows2_Up();
+    for (int i = 1; i < 7; ++i)
+        w->LittleArrows2_Up();
     w->EditField1()->setText("two\nlines");
     w->PushButton1_Action();
     QCOMPARE(variables::breaktext[7], QString("two lines"));

@@ -9,7 +9,7 @@
 
 class TestState : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init() {
         variables::resetToStartValues();
         QDir(defaults::dataFolder()).removeRecursively();

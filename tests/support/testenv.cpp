@@ -15,12 +15,14 @@ std::unique_ptr<QTemporaryDir>& tmp() {
 } // namespace
 
 void prepare() {
-    tmp() = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/kestrova-test-XXXXXX"));
+    tmp() =
+        std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/kestrova-test-XXXXXX"));
     const QString h = tmp()->path();
     QDir(h).mkpath(QStringLiteral(".local/share"));
     QDir(h).mkpath(QStringLiteral(".config"));
     QDir(h).mkpath(QStringLiteral("runtime"));
-    QFile(h + QStringLiteral("/runtime")).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile(h + QStringLiteral("/runtime"))
+        .setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QFile screen(h + QStringLiteral("/screen.json"));
     if (screen.open(QIODevice::WriteOnly))
         screen.write(R"({"screens":[{"name":"S","x":0,"y":0,"width":1920,"height":1080,)"
@@ -31,11 +33,14 @@ void prepare() {
     qputenv("XDG_CONFIG_HOME", (h + QStringLiteral("/.config")).toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", (h + QStringLiteral("/runtime")).toLocal8Bit());
     qputenv("QT_QPA_PLATFORM",
-            (QStringLiteral("offscreen:configfile=") + h + QStringLiteral("/screen.json")).toLocal8Bit());
+            (QStringLiteral("offscreen:configfile=") + h + QStringLiteral("/screen.json"))
+                .toLocal8Bit());
     qputenv("QT_LOGGING_RULES", "qt.multimedia*=false");
 }
 
-QString home() { return tmp() ? tmp()->path() : QString(); }
+QString home() {
+    return tmp() ? tmp()->path() : QString();
+}
 
 QString freshDir(const QString& name) {
     QDir d(home());

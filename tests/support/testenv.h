@@ -22,12 +22,12 @@ QString outputDir();
 
 } // namespace testenv
 
-#define KESTROVA_TEST_MAIN(TestClass)                                                          \
-    int main(int argc, char** argv) {                                                          \
-        testenv::prepare();                                                                    \
-        QApplication app(argc, argv);                                                          \
-        app.setAttribute(Qt::AA_Use96Dpi, true);                                               \
-        TestClass tc;                                                                          \
-        QTEST_SET_MAIN_SOURCE_PATH                                                             \
-        return QTest::qExec(&tc, argc, argv);                                                  \
+#define KESTROVA_TEST_MAIN(TestClass)                                                              \
+    int main(int argc, char** argv) {                                                              \
+        testenv::prepare();                                                                        \
+        QApplication app(argc, argv);                                                              \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
+        TestClass tc;                                                                              \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&tc, argc, argv);                                                      \
     }

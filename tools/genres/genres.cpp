@@ -44,7 +44,7 @@ constexpr double kPi = std::numbers::pi;
 
 // Uniform float in [0,1) from raw engine output; the library distributions
 // are implementation-defined and would make the files differ between systems.
-float unit(std::mt19937 &g) {
+float unit(std::mt19937& g) {
     return static_cast<float>(g() >> 8) * (1.0f / 16777216.0f);
 }
 
@@ -60,7 +60,7 @@ float hash01(uint32_t x, uint32_t y, uint32_t seed) {
 }
 
 class ValueNoise {
-public:
+  public:
     explicit ValueNoise(uint32_t seed) {
         std::mt19937 g(seed);
         std::array<int, 256> p{};
@@ -70,7 +70,7 @@ public:
             std::swap(p[i], p[g() % static_cast<uint32_t>(i + 1)]);
         for (int i = 0; i < 512; ++i)
             perm_[i] = static_cast<uint8_t>(p[i & 255]);
-        for (float &v : val_)
+        for (float& v : val_)
             v = unit(g);
     }
 
@@ -106,7 +106,7 @@ public:
         return sum / norm;
     }
 
-private:
+  private:
     std::array<uint8_t, 512> perm_{};
     std::array<float, 256> val_{};
 };
@@ -125,13 +125,13 @@ struct Stop {
     float r, g, b;
 };
 
-QRgb ramp(const Stop *stops, int n, float t) {
+QRgb ramp(const Stop* stops, int n, float t) {
     t = clamp01(t);
     int i = 1;
     while (i < n - 1 && t > stops[i].pos)
         ++i;
-    const Stop &a = stops[i - 1];
-    const Stop &b = stops[i];
+    const Stop& a = stops[i - 1];
+    const Stop& b = stops[i];
     const float u = clamp01((t - a.pos) / (b.pos - a.pos));
     return qRgb(clamp255(a.r + (b.r - a.r) * u), clamp255(a.g + (b.g - a.g) * u),
                 clamp255(a.b + (b.b - a.b) * u));
@@ -139,7 +139,7 @@ QRgb ramp(const Stop *stops, int n, float t) {
 
 // Running-mean blur along one row, clamped at the ends. Used for the brush
 // streaks, where only horizontal smearing is wanted.
-void boxBlurRow(std::vector<float> &row, int radius) {
+void boxBlurRow(std::vector<float>& row, int radius) {
     const int n = static_cast<int>(row.size());
     std::vector<float> out(row.size());
     float sum = 0.0f;
@@ -177,7 +177,7 @@ std::vector<float> brushedField(int w, int h, uint32_t seed) {
         boxBlurRow(coarse, 90);
         boxBlurRow(coarse, 90);
         const float rowTone = unit(g) - 0.5f;
-        float *dst = &field[static_cast<size_t>(y) * w];
+        float* dst = &field[static_cast<size_t>(y) * w];
         for (int x = 0; x < w; ++x) {
             // Blurring shrinks the spread by ~sqrt(radius); scale back so the
             // terms have comparable weight.
@@ -200,9 +200,10 @@ QImage brushedMetal(int w, int h) {
     const std::vector<float> f = brushedField(w, h, 0x5eed0001u);
     QImage img(w, h, QImage::Format_RGB32);
     for (int y = 0; y < h; ++y) {
-        auto *line = reinterpret_cast<QRgb *>(img.scanLine(y));
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
         for (int x = 0; x < w; ++x) {
-            const float l = 150.0f + 32.0f * sheen(x, y, w, h) + 12.0f * f[static_cast<size_t>(y) * w + x];
+            const float l =
+                150.0f + 32.0f * sheen(x, y, w, h) + 12.0f * f[static_cast<size_t>(y) * w + x];
             // A hint of blue keeps the grey from looking like dirty paper.
             line[x] = qRgb(clamp255(l - 3.0f), clamp255(l), clamp255(l + 6.0f));
         }
@@ -216,9 +217,10 @@ QImage brushedBlue(int w, int h) {
     const std::vector<float> f = brushedField(w, h, 0x5eed0002u);
     QImage img(w, h, QImage::Format_RGB32);
     for (int y = 0; y < h; ++y) {
-        auto *line = reinterpret_cast<QRgb *>(img.scanLine(y));
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
         for (int x = 0; x < w; ++x) {
-            const float l = 0.78f + 0.30f * sheen(x, y, w, h) + 0.07f * f[static_cast<size_t>(y) * w + x];
+            const float l =
+                0.78f + 0.30f * sheen(x, y, w, h) + 0.07f * f[static_cast<size_t>(y) * w + x];
             line[x] = qRgb(clamp255(30.0f * l), clamp255(62.0f * l), clamp255(112.0f * l));
         }
     }
@@ -252,7 +254,7 @@ QImage feltTable(int w, int h) {
     const float cx = w * 0.5f, cy = h * 0.5f;
     const float rmax2 = cx * cx + cy * cy;
     for (int y = 0; y < h; ++y) {
-        auto *line = reinterpret_cast<QRgb *>(img.scanLine(y));
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
         for (int x = 0; x < w; ++x) {
             const float m = mottle.fbm(x / 160.0f, y / 160.0f, 3) - 0.5f;
             const float grain = hash01(x, y, 77) - 0.5f;
@@ -287,13 +289,13 @@ QImage fieryClouds(int w, int h) {
     // Tops out at orange-gold rather than white so large captions in white
     // stay readable even over the brightest billows.
     static const Stop fire[] = {
-        {0.00f, 0, 0, 0},       {0.22f, 30, 3, 0},      {0.45f, 110, 16, 2},
-        {0.65f, 190, 52, 6},    {0.82f, 232, 110, 20},  {1.00f, 250, 170, 60},
+        {0.00f, 0, 0, 0},    {0.22f, 30, 3, 0},     {0.45f, 110, 16, 2},
+        {0.65f, 190, 52, 6}, {0.82f, 232, 110, 20}, {1.00f, 250, 170, 60},
     };
 
     QImage img(w, h, QImage::Format_RGB32);
     for (int y = 0; y < h; ++y) {
-        auto *line = reinterpret_cast<QRgb *>(img.scanLine(y));
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
         const int j = y / step;
         const float fy = static_cast<float>(y % step) / step;
         // Glow rises from the bottom edge; the top stays darker for titles.
@@ -302,7 +304,7 @@ QImage fieryClouds(int w, int h) {
             const int i = x / step;
             const float fx = static_cast<float>(x % step) / step;
             const size_t k = static_cast<size_t>(j) * gw + i;
-            auto bil = [&](const std::vector<float> &q) {
+            auto bil = [&](const std::vector<float>& q) {
                 const float a = q[k] + (q[k + 1] - q[k]) * fx;
                 const float b = q[k + gw] + (q[k + gw + 1] - q[k + gw]) * fx;
                 return a + (b - a) * fy;
@@ -332,7 +334,7 @@ QPainterPath circle(QPointF c, qreal r) {
 // Card suits in a unit box [0,1]^2, mapped onto `box`.
 enum class Suit { Spade, Heart, Diamond, Club };
 
-QPainterPath suitPath(Suit s, const QRectF &box) {
+QPainterPath suitPath(Suit s, const QRectF& box) {
     QPainterPath p;
     switch (s) {
     case Suit::Heart: {
@@ -395,7 +397,7 @@ QFont uiFont(qreal pixelSize, int weight) {
 
 // Poker chip seen face-on: coloured disc with white edge inserts and an
 // inner ring. Inserts use near-white so they survive white-key transparency.
-void drawChipFace(QPainter &p, QPointF c, qreal r, const QColor &body, int inserts) {
+void drawChipFace(QPainter& p, QPointF c, qreal r, const QColor& body, int inserts) {
     QRadialGradient g(c - QPointF(r * 0.3, r * 0.35), r * 1.3);
     g.setColorAt(0.0, body.lighter(135));
     g.setColorAt(1.0, body.darker(125));
@@ -441,11 +443,12 @@ QImage titleBanner() {
     p.fillRect(img.rect(), felt);
     p.end();
     for (int y = 0; y < h; ++y) {
-        auto *line = reinterpret_cast<QRgb *>(img.scanLine(y));
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
         for (int x = 0; x < w; ++x) {
             const float n = (hash01(x, y, 5) - 0.5f) * 10.0f;
             const QRgb c = line[x];
-            line[x] = qRgb(clamp255(qRed(c) + n * 0.4f), clamp255(qGreen(c) + n), clamp255(qBlue(c) + n * 0.5f));
+            line[x] = qRgb(clamp255(qRed(c) + n * 0.4f), clamp255(qGreen(c) + n),
+                           clamp255(qBlue(c) + n * 0.5f));
         }
     }
     p.begin(&img);
@@ -465,7 +468,7 @@ QImage titleBanner() {
     struct FannedCard {
         qreal angle;
         Suit suit;
-        const char *rank;
+        const char* rank;
     };
     const FannedCard cards[] = {
         {-16.0, Suit::Club, "K"},
@@ -473,7 +476,7 @@ QImage titleBanner() {
         {16.0, Suit::Spade, "A"},
     };
     const QRectF cardRect(-24, -34, 48, 68);
-    for (const FannedCard &c : cards) {
+    for (const FannedCard& c : cards) {
         p.save();
         p.translate(300, 112);
         p.rotate(c.angle);
@@ -547,7 +550,7 @@ QImage titleBanner() {
 // requested size, so the 16 px versions are real renderings, not downscales.
 // A few details (stroke widths, counts) are thinned for the small size.
 
-using IconFn = void (*)(QPainter &, bool small);
+using IconFn = void (*)(QPainter&, bool small);
 
 QImage renderIcon(IconFn fn, int size) {
     QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
@@ -561,7 +564,7 @@ QImage renderIcon(IconFn fn, int size) {
 }
 
 // One chip of a stack seen from slightly above: rim band plus top face.
-void stackChip(QPainter &p, qreal cx, qreal top, qreal w, qreal eh, qreal thick, const QColor &col,
+void stackChip(QPainter& p, qreal cx, qreal top, qreal w, qreal eh, qreal thick, const QColor& col,
                bool showFace, bool small) {
     const qreal x0 = cx - w / 2;
     QPainterPath side;
@@ -600,13 +603,14 @@ void stackChip(QPainter &p, qreal cx, qreal top, qreal w, qreal eh, qreal thick,
     }
 }
 
-void iconBlinds(QPainter &p, bool small) {
+void iconBlinds(QPainter& p, bool small) {
     const QColor red(206, 36, 40), blue(40, 90, 200), green(30, 150, 70);
     // Stacks are described by the y of their lowest rim, bottom chip first.
-    auto stack = [&](qreal cx, qreal bottom, qreal w, qreal eh, qreal thick, std::initializer_list<QColor> cols) {
+    auto stack = [&](qreal cx, qreal bottom, qreal w, qreal eh, qreal thick,
+                     std::initializer_list<QColor> cols) {
         int i = 0;
         const int n = static_cast<int>(cols.size());
-        for (const QColor &c : cols) {
+        for (const QColor& c : cols) {
             stackChip(p, cx, bottom - eh - thick - i * thick, w, eh, thick, c, i == n - 1, small);
             ++i;
         }
@@ -621,8 +625,8 @@ void iconBlinds(QPainter &p, bool small) {
     }
 }
 
-void iconPlayers(QPainter &p, bool small) {
-    auto person = [](QPointF head, qreal hr, const QRectF &body) {
+void iconPlayers(QPainter& p, bool small) {
+    auto person = [](QPointF head, qreal hr, const QRectF& body) {
         QPainterPath path = circle(head, hr);
         QPainterPath torso;
         torso.moveTo(body.left(), body.bottom());
@@ -659,7 +663,7 @@ void iconPlayers(QPainter &p, bool small) {
     p.drawPath(front);
 }
 
-void iconAudio(QPainter &p, bool small) {
+void iconAudio(QPainter& p, bool small) {
     QPainterPath spk;
     spk.moveTo(2.5, 8.8);
     spk.lineTo(7.0, 8.8);
@@ -671,7 +675,8 @@ void iconAudio(QPainter &p, bool small) {
     QLinearGradient g(0, 3, 0, 21);
     g.setColorAt(0.0, QColor(150, 160, 176));
     g.setColorAt(1.0, QColor(70, 78, 94));
-    p.setPen(QPen(QColor(30, 34, 42), small ? 1.1 : 0.9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(
+        QPen(QColor(30, 34, 42), small ? 1.1 : 0.9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(g);
     p.drawPath(spk);
 
@@ -688,7 +693,7 @@ void iconAudio(QPainter &p, bool small) {
     }
 }
 
-void iconBreaks(QPainter &p, bool small) {
+void iconBreaks(QPainter& p, bool small) {
     const QColor outline(70, 40, 20);
     const qreal pw = small ? 1.0 : 0.8;
 
@@ -740,7 +745,7 @@ void iconBreaks(QPainter &p, bool small) {
     }
 }
 
-void iconDisplay(QPainter &p, bool small) {
+void iconDisplay(QPainter& p, bool small) {
     // Stand first so the bezel overlaps its neck.
     p.setPen(QPen(QColor(40, 44, 52), small ? 1.0 : 0.8));
     p.setBrush(QColor(120, 126, 136));
@@ -756,7 +761,8 @@ void iconDisplay(QPainter &p, bool small) {
     scr.setColorAt(1.0, QColor(22, 90, 180));
     p.setPen(Qt::NoPen);
     p.setBrush(scr);
-    const QRectF screen(small ? 3.0 : 2.8, small ? 4.5 : 4.3, small ? 18.0 : 18.4, small ? 11.6 : 11.9);
+    const QRectF screen(small ? 3.0 : 2.8, small ? 4.5 : 4.3, small ? 18.0 : 18.4,
+                        small ? 11.6 : 11.9);
     p.drawRect(screen);
     // Glare wedge across the glass.
     QPainterPath glare;
@@ -768,7 +774,7 @@ void iconDisplay(QPainter &p, bool small) {
     p.drawPath(glare);
 }
 
-void iconTable(QPainter &p, bool small) {
+void iconTable(QPainter& p, bool small) {
     const QRectF rail(0.8, 4.2, 22.4, 15.6);
     QRadialGradient wood(rail.center() - QPointF(3, 3), 14);
     wood.setColorAt(0.0, QColor(170, 108, 56));
@@ -799,7 +805,7 @@ void iconTable(QPainter &p, bool small) {
     p.drawRect(QRectF(12.0 + 0.4, 12.0 - ch / 2, cw, ch));
 }
 
-void iconPlay(QPainter &p, bool) {
+void iconPlay(QPainter& p, bool) {
     QPainterPath tri;
     tri.moveTo(5.5, 3.0);
     tri.lineTo(21.0, 12.0);
@@ -823,7 +829,9 @@ QPainterPath gearPath(QPointF c, qreal rOuter, qreal rRoot, qreal rHole, int tee
     for (int i = 0; i < teeth; ++i) {
         const qreal a = i * step;
         const qreal root = step * 0.30, tip = step * 0.18;
-        auto pt = [&](qreal ang, qreal r) { return c + QPointF(std::cos(ang) * r, std::sin(ang) * r); };
+        auto pt = [&](qreal ang, qreal r) {
+            return c + QPointF(std::cos(ang) * r, std::sin(ang) * r);
+        };
         poly << pt(a - step * 0.5 + 0.001, rRoot) << pt(a - root, rRoot) << pt(a - tip, rOuter)
              << pt(a + tip, rOuter) << pt(a + root, rRoot);
     }
@@ -873,19 +881,18 @@ QImage settingsIcon() {
 // transparent, so edges are snapped: mostly-covered pixels become opaque,
 // the rest pure white. Opaque pixels that happen to be exactly white are
 // nudged so they are not punched out.
-QImage flattenOnWhiteKey(const QImage &argb) {
+QImage flattenOnWhiteKey(const QImage& argb) {
     QImage out(argb.size(), QImage::Format_RGB32);
     const QImage src = argb.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < src.height(); ++y) {
-        const auto *s = reinterpret_cast<const QRgb *>(src.constScanLine(y));
-        auto *d = reinterpret_cast<QRgb *>(out.scanLine(y));
+        const auto* s = reinterpret_cast<const QRgb*>(src.constScanLine(y));
+        auto* d = reinterpret_cast<QRgb*>(out.scanLine(y));
         for (int x = 0; x < src.width(); ++x) {
             if (qAlpha(s[x]) < 128) {
                 d[x] = qRgb(255, 255, 255);
             } else {
                 QRgb c = qRgb(qRed(s[x]), qGreen(s[x]), qBlue(s[x]));
-                if (c == qRgb(255, 255, 255))
-                    c = qRgb(254, 254, 254);
+                if (c == qRgb(255, 255, 255)) c = qRgb(254, 254, 254);
                 d[x] = c;
             }
         }
@@ -981,8 +988,7 @@ QImage makerLogo() {
         boldW = QFontMetricsF(bold).horizontalAdvance(QStringLiteral("QZM"));
         gap = px * 0.28;
         lightW = QFontMetricsF(light).horizontalAdvance(QStringLiteral("Software"));
-        if (boldW + gap + lightW <= right - left || px <= 10.0)
-            break;
+        if (boldW + gap + lightW <= right - left || px <= 10.0) break;
     }
     const qreal baseline = 18.0 + QFontMetricsF(bold).capHeight() / 2.0;
     QPainterPath text;
@@ -1015,7 +1021,7 @@ QByteArray gongWav() {
 
     struct Partial {
         double ratio, amp, tau, beat;
-        bool blooms;  // upper modes swell briefly as energy spreads to them
+        bool blooms; // upper modes swell briefly as energy spreads to them
     };
     static const Partial partials[] = {
         {1.00, 1.00, 1.10, 0.35, false}, {1.51, 0.72, 0.85, 0.60, false},
@@ -1026,15 +1032,15 @@ QByteArray gongWav() {
 
     std::mt19937 g(0x5eed0008u);
     std::vector<double> buf(n, 0.0);
-    for (const Partial &pt : partials) {
+    for (const Partial& pt : partials) {
         const double ph1 = unit(g) * 2.0 * kPi, ph2 = unit(g) * 2.0 * kPi;
         const double fa = f0 * pt.ratio - pt.beat / 2.0, fb = f0 * pt.ratio + pt.beat / 2.0;
         for (int i = 0; i < n; ++i) {
             const double t = static_cast<double>(i) / rate;
             double env = pt.amp * std::exp(-t / pt.tau);
-            if (pt.blooms)
-                env *= 1.0 - 0.55 * std::exp(-t / 0.12);
-            buf[i] += env * 0.5 * (std::sin(2.0 * kPi * fa * t + ph1) + std::sin(2.0 * kPi * fb * t + ph2));
+            if (pt.blooms) env *= 1.0 - 0.55 * std::exp(-t / 0.12);
+            buf[i] += env * 0.5 *
+                      (std::sin(2.0 * kPi * fa * t + ph1) + std::sin(2.0 * kPi * fb * t + ph2));
         }
     }
 
@@ -1075,8 +1081,8 @@ QByteArray gongWav() {
     out.append("WAVE", 4);
     out.append("fmt ", 4);
     u32(16);
-    u16(1);  // PCM
-    u16(1);  // mono
+    u16(1); // PCM
+    u16(1); // mono
     u32(rate);
     u32(rate * 2);
     u16(2);
@@ -1097,27 +1103,25 @@ struct Writer {
     QDir dir;
     QStringList failures;
 
-    void image(const QImage &img, const QString &name) {
+    void image(const QImage& img, const QString& name) {
         const bool bmp = name.endsWith(QLatin1String(".bmp"));
         // BMP readers in the clock expect plain 24-bit RGB; icons need alpha.
         const QImage out = img.convertToFormat(bmp ? QImage::Format_RGB32 : QImage::Format_ARGB32);
-        if (!out.save(dir.filePath(name), bmp ? "BMP" : "PNG"))
-            failures << name;
+        if (!out.save(dir.filePath(name), bmp ? "BMP" : "PNG")) failures << name;
     }
 
-    void bytes(const QByteArray &data, const QString &name) {
+    void bytes(const QByteArray& data, const QString& name) {
         QFile f(dir.filePath(name));
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(data) != data.size())
             failures << name;
         f.close();
-        if (f.error() != QFileDevice::NoError && !failures.contains(name))
-            failures << name;
+        if (f.error() != QFileDevice::NoError && !failures.contains(name)) failures << name;
     }
 };
 
-}  // namespace
+} // namespace
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <outdir>\n", argc > 0 ? argv[0] : "genres");
         return 2;
@@ -1137,14 +1141,14 @@ int main(int argc, char **argv) {
     out.image(titleBanner(), QStringLiteral("kvrtitle.bmp"));
 
     struct Icon {
-        const char *name;
+        const char* name;
         IconFn fn;
     };
     const Icon icons[] = {
         {"Blinds", iconBlinds}, {"Players", iconPlayers}, {"Audio", iconAudio},
         {"Breaks", iconBreaks}, {"Display", iconDisplay}, {"Table", iconTable},
     };
-    for (const Icon &ic : icons) {
+    for (const Icon& ic : icons) {
         out.image(renderIcon(ic.fn, 24), QString::fromLatin1(ic.name) + QStringLiteral("24.png"));
         out.image(renderIcon(ic.fn, 16), QString::fromLatin1(ic.name) + QStringLiteral("16.png"));
     }
