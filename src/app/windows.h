@@ -1,0 +1,71 @@
+#pragma once
+// The one place that knows every window. Windows open each other, reach the
+// running clock and end a tournament only through here, so a window's own
+// source includes no other window's header and a new window touches its own
+// folder and this file.
+#include <QString>
+
+class ClockCore;
+
+namespace windows {
+
+// ---- the setup window and its companions ---------------------------------
+// Shows the setup window (building it if need be) and brings it forward.
+void showSetup();
+// Rewrites the setup window's auto-save status line from the settings.
+void refreshAutoSaveStatus();
+void openPreferences();
+// The "Error Loading File" notice for a document handed over mid-tournament.
+void openLoadingNotice();
+// Hands a settings document to the setup window's desktop reader.
+void readDocument(const QString& path);
+
+// ---- setting windows, from the setup window's steps and the panel ---------
+void openSchedule();
+void openBreaks();
+void openPlayers();
+void openAudio();
+void openAppearance();
+void openWorksheet();
+void openAbout();
+void openInstructions();
+
+// ---- the clock -------------------------------------------------------------
+// Opens the clock window: the tournament's clock starts.
+void startClock();
+bool clockOpen();
+// True when the clock window is open and full screen.
+bool clockFullScreen();
+// The running clock's state and rules, or nullptr when no clock is open.
+ClockCore* clock();
+// Repaints the clock from its state and the settings.
+void redrawClock();
+// The clock takes the text sizes and positions from the settings anew and
+// repaints.
+void clockTextLayoutChanged();
+// The clock rebuilds its background at the main screen's size from the
+// background settings and repaints.
+void clockBackgroundChanged();
+void toggleClockFullScreen();
+
+// ---- the director's panel --------------------------------------------------
+void openPanel();
+// The notice that sends the director to the players window.
+void openPlayersHint();
+// Called by the clock when its full-screen state changes.
+void clockFullScreenChanged(bool fullScreen);
+// Called by the clock as it closes.
+void clockClosed();
+
+// ---- the end of a tournament ------------------------------------------------
+enum class Ending {
+    Exit,          // the panel's "Exit Tournament"
+    Quit,          // the clock's Quit command
+    ScheduleEnded, // past the last level
+};
+// Clears the running flag, closes the clock (and the panel with it), restores
+// the settings saved at the start and shows the setup window again. Does
+// nothing when no tournament runs.
+void endTournament(Ending how);
+
+} // namespace windows
