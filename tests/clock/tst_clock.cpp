@@ -1,9 +1,9 @@
 #include "app/MenuBar1.h"
 #include "app/builtin.h"
+#include "app/windows.h"
 #include "clock/background.h"
 #include "clock/bottomline.h"
 #include "clock/cBubble.h"
-#include "app/windows.h"
 #include "clock/clockdigits.h"
 #include "clock/clockrender.h"
 #include "clock/timerwindow.h"
@@ -1142,7 +1142,8 @@ void TestClock::renderPlacesLines() {
             right = px;
         }
     QVERIFY(left >= x && left <= x + 6);
-    QVERIFY(qAbs((left - x) - (x + int(clockrender::measure(w->core().sblindstext, 40)) - right)) <= 3);
+    QVERIFY(qAbs((left - x) - (x + int(clockrender::measure(w->core().sblindstext, 40)) - right)) <=
+            3);
 
     // The caption can be hidden; every other line stays where it was. An
     // empty blinds line takes the ante line with it.
