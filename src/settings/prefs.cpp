@@ -10,12 +10,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-QFont twelve() {
-    return form::pixelFont(12);
-}
-} // namespace
-
 prefs::prefs() {
     setObjectName(QStringLiteral("prefs"));
     setWindowTitle(QStringLiteral("Kestrova Prefs"));
@@ -29,20 +23,20 @@ prefs::prefs() {
     CheckBox1 = new QCheckBox(QStringLiteral("Save All Settings When Tournament Starts"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->setGeometry(36, 32, 281, 20);
-    CheckBox1->setFont(twelve());
+    CheckBox1->setFont(form::pixelFont(12));
     StaticText1 = new QLabel(QStringLiteral("Currency Symbol:"), this);
     StaticText1->setObjectName(QStringLiteral("StaticText1"));
     StaticText1->setGeometry(36, 63, 108, 20);
-    StaticText1->setFont(twelve());
+    StaticText1->setFont(form::pixelFont(12));
     EditField1 = new QLineEdit(this);
     EditField1->setObjectName(QStringLiteral("EditField1"));
     EditField1->setGeometry(145, 62, 32, 22);
-    EditField1->setFont(twelve());
+    EditField1->setFont(form::pixelFont(12));
     CheckBox2 =
         new QCheckBox(QStringLiteral("Warn Me When Prizepool Does Not Equal Payouts"), this);
     CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
     CheckBox2->setGeometry(36, 93, 315, 20);
-    CheckBox2->setFont(twelve());
+    CheckBox2->setFont(form::pixelFont(12));
     PushButton1 = new QPushButton(QStringLiteral("OK"), this);
     PushButton1->setObjectName(QStringLiteral("PushButton1"));
     PushButton1->setGeometry(288, 144, 69, 22);
