@@ -68,6 +68,12 @@ const Column& columnOf(int place) {
     return place <= 15 ? kLeft : kRight;
 }
 
+// A narrow field shows the start of a text written into it, not its end:
+// "100.00" in a percentage field must not read as "00.00".
+void showStart(QLineEdit* f) {
+    if (!f->hasFocus()) f->setCursorPosition(0);
+}
+
 QString withoutCommas(const QString& t) {
     QString s = t;
     s.remove(QLatin1Char(','));
@@ -296,7 +302,8 @@ void configwindow::Event_Open() {
         percents << perce(i)->text();
     }
     totalpercent_->setText(QString::number(payouts::sum(percents), 'g', 15) + QLatin1Char('%'));
-    for (qint64 i = std::max<qint64>(variables::nnumberpayouts, 0) + 1; i <= kPlaces; ++i) {
+    for (qint64 i = 1; i <= kPlaces; ++i) {
+        if (i <= variables::nnumberpayouts) continue;
         money(i)->setEnabled(false);
         perce(i)->setEnabled(false);
     }
@@ -473,6 +480,7 @@ void configwindow::autofill_Action() {
 void configwindow::money_TextChange(PlaceField* me) {
     const qint64 i = me->Index;
     if (money(i) != me) return;
+    showStart(me);
     removeCommas(me);
     // An emptied field is being retyped: only OK refuses it.
     const QString t = me->text();
@@ -487,6 +495,7 @@ void configwindow::money_TextChange(PlaceField* me) {
 void configwindow::perce_TextChange(PlaceField* me) {
     const qint64 i = me->Index;
     if (perce(i) != me) return;
+    showStart(me);
     removeCommas(me);
     const QString t = me->text();
     if (!t.isEmpty() && !num::isNumber(t)) Module1::ShowMessageBox(payouts::kFieldMessage, 0);

@@ -60,7 +60,9 @@ class configwindow : public platform::SingleWindow<configwindow, platform::Setti
     RankLabel* ranktext(qint64 i) const { return ranktext_.at(i); }
     PlaceField* money(qint64 i) const { return money_.at(i); }
     PlaceField* perce(qint64 i) const { return perce_.at(i); }
-    CurrencyLabel* StaticText9(qint64 k) const { return StaticText9_.at(k + 1); }
+    CurrencyLabel* StaticText9(qint64 k) const {
+        return k >= 0 && k < kPlaces ? StaticText9_.at(k + 1) : nullptr;
+    }
 
     // Whether the menu bar would show while the window is in front; the
     // window has no bar of its own on this desktop.

@@ -141,6 +141,7 @@ class TestPayouts : public QObject {
     void openingShowsTheStoredConfiguration();
     void openingPlacesTheWindow();
     void storedPayoutsOpenUnchanged();
+    void absurdStoredCountsOpen();
     void reachingAgainGivesTheSameWindow();
     void poolAndChipsFollowTheEntries_data();
     void poolAndChipsFollowTheEntries();
@@ -401,6 +402,7 @@ void TestPayouts::captionsFitTheirControls() {
     variables::npayout[1] = "1000000.00";
     configwindow* w = configwindow::reach();
     QCOMPARE(w->warning()->text(), payouts::kNotEqual);
+    w->grab().save(testenv::outputDir() + "/configwindow.png");
     for (QWidget* c : controlsOf(w)) {
         int wanted = 0;
         if (auto* l = qobject_cast<QLabel*>(c))
@@ -433,6 +435,7 @@ void TestPayouts::openingShowsTheStoredConfiguration() {
     QCOMPARE(w->money(1)->text(), QString("100.00"));
     QCOMPARE(w->perce(1)->text(), QString("100.00"));
     QVERIFY(w->money(1)->isEnabled() && w->perce(1)->isEnabled());
+    QCOMPARE(w->perce(1)->cursorPosition(), 0); // "100.00", not "00.00", in the narrow field
     for (int i = 2; i <= 30; ++i) {
         QCOMPARE(w->money(i)->text(), QString("0.00"));
         QCOMPARE(w->perce(i)->text(), QString("0.00"));
@@ -493,6 +496,16 @@ void TestPayouts::storedPayoutsOpenUnchanged() {
     QCOMPARE(w->totalpercent()->text(), QString("94%"));
     QCOMPARE(w->warning()->text(), payouts::kNotEqual);
     QCOMPARE(colourOf(w->warning()), kRed);
+}
+
+void TestPayouts::absurdStoredCountsOpen() {
+    for (qint64 n : {kMax, std::numeric_limits<qint64>::min(), qint64(0)}) {
+        variables::nnumberpayouts = n;
+        configwindow* w = configwindow::reach();
+        QCOMPARE(w->payouts()->text(), n > 30 ? QString("30") : QString("1"));
+        QCOMPARE(w->money(30)->isEnabled(), n > 30);
+        closeWindows();
+    }
 }
 
 void TestPayouts::reachingAgainGivesTheSameWindow() {
@@ -904,6 +917,7 @@ void TestPayouts::confirmation() {
     QVERIFY(r->PushButton2()->isDefault());
     QVERIFY(!r->CheckBox1()->isChecked());
     QVERIFY(fake->messages.isEmpty());
+    if (answer == "ticked") r->grab().save(testenv::outputDir() + "/rusure.png");
     QCOMPARE(variables::nnumberpayouts, qint64(1));
     r->CheckBox1()->setChecked(answer != "unticked");
     if (answer == "cancel")
