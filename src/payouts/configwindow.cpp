@@ -6,7 +6,6 @@
 #include "payouts/rusure.h"
 #include "platform/codeset.h"
 #include "platform/littlearrows.h"
-#include "platform/placement.h"
 #include "platform/platform.h"
 #include "state/variables.h"
 #include <QApplication>
@@ -282,10 +281,7 @@ void configwindow::Event_Open() {
         ranktext_Open(ranktext(i));
 
     const form::Opening o = form::opening(variables::gameon, windows::clockFullScreen());
-    form::openSettingWindow(this, menuBar_, {false, o.menuBarVisible});
-    // The window's left and top are its content's, which a frame would push.
-    if (o.centre)
-        setGeometry(QRect(platform::centred(platform::current().screenSize(), size()), size()));
+    form::openSettingWindow(this, menuBar_, o);
 
     doneopening_ = false;
     // Every text written here runs its field's handler, which recomputes

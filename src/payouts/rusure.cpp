@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -55,7 +54,7 @@ void rusure::CreateControls() {
     auto button = [this](const char* name, const QString& caption, int left) {
         auto* b = new QPushButton(caption, this);
         form::place(b, name, {left, 96, 69, 22});
-        // Return is wired to "Cancel" below, not left to the focused button.
+        // Return presses "Cancel" wherever the focus is, never "OK".
         b->setAutoDefault(false);
         return b;
     };
@@ -63,21 +62,13 @@ void rusure::CreateControls() {
     connect(PushButton1_, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
     PushButton2_ = button("PushButton2", QStringLiteral("Cancel"), 201);
     PushButton2_->setDefault(true);
+    pressOnReturn(PushButton2_);
     connect(PushButton2_, &QPushButton::clicked, this, [this] { PushButton2_Action(); });
 
     CheckBox1_ = new QCheckBox(QStringLiteral("Don't Ask Again"), this);
     form::place(CheckBox1_, "CheckBox1", {20, 96, 158, 17});
     CheckBox1_->setFont(face(12));
     CheckBox1_->setChecked(false);
-}
-
-void rusure::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        e->accept();
-        PushButton2_->click();
-        return;
-    }
-    SettingDialog::keyPressEvent(e);
 }
 
 void rusure::PushButton1_Action() {

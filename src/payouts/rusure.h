@@ -28,9 +28,6 @@ class rusure : public platform::SingleWindow<rusure, platform::SettingDialog> {
     // "Cancel": closes and nothing else.
     void PushButton2_Action();
 
-  protected:
-    void keyPressEvent(QKeyEvent* e) override;
-
   private:
     void Layout();
     void CreateControls();

@@ -1,4 +1,5 @@
 #include "app/numbers.h"
+#include "app/windows.h"
 #include "payouts/configwindow.h"
 #include "payouts/payoutcalc.h"
 #include "payouts/rusure.h"
@@ -517,6 +518,11 @@ void TestPayouts::reachingAgainGivesTheSameWindow() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!configwindow::current());
     QCOMPARE(configwindow::reach()->players()->text(), QString("10"));
+
+    // The setup window's step and the panel's button come through the seam.
+    windows::openPlayers();
+    QCOMPARE(configwindow::current()->players()->text(), QString("10"));
+    QVERIFY(configwindow::current()->isVisible());
 }
 
 void TestPayouts::poolAndChipsFollowTheEntries_data() {
