@@ -6,7 +6,6 @@
 #include "payouts/rusure.h"
 #include "platform/codeset.h"
 #include "platform/littlearrows.h"
-#include "platform/platform.h"
 #include "state/variables.h"
 #include <QApplication>
 #include <QFrame>
