@@ -3,6 +3,7 @@
 #include "clock/clockcore.h"
 #include "clock/timerwindow.h"
 #include "panel/controlpanel.h"
+#include "payouts/configwindow.h"
 #include "schedule/breaks.h"
 #include "schedule/custominput.h"
 #include "settings/ewin.h"
@@ -64,7 +65,9 @@ void openBreaks() {
     breaks::reach()->show();
 }
 // The windows of the later steps register here as they are built.
-void openPlayers() {}
+void openPlayers() {
+    bringForward<configwindow>();
+}
 void openAudio() {}
 void openAppearance() {}
 void openWorksheet() {}

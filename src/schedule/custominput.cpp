@@ -338,7 +338,7 @@ void custominput::Event_Open() {
 void custominput::checkField(LevelField* f, schedule::Column column) {
     if (f->text().contains(QLatin1Char(','))) ctl::setText(f, schedule::withoutCommas(f->text()));
     const QString t = f->text();
-    if (!t.isEmpty() && !schedule::isNumber(t))
+    if (!t.isEmpty() && !num::isNumber(t))
         Module1::ShowMessageBox(schedule::fieldMessage(column), 0);
 }
 

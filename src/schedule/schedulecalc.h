@@ -12,12 +12,6 @@ namespace schedule {
 inline constexpr int kLevels = 26;
 inline constexpr int kBreaks = 25;
 
-// Whether a whole field text reads as a number: an optional sign, digits and
-// at most one decimal point, nothing else (no blanks, letters, commas or
-// exponents). An empty text passes and counts as 0, so a schedule that was
-// loaded with empty or zero antes can be confirmed unchanged.
-bool isNumber(const QString& text);
-
 // The text with every comma taken out.
 QString withoutCommas(const QString& text);
 
@@ -35,7 +29,8 @@ enum class Column { Small, Big, Ante };
 QString fieldMessage(Column c);
 
 // " 3 7 7": one blank and the level number for every field of levels 1 to 26
-// that is not a number, small, big and ante in turn. Empty when all pass.
+// that is neither empty nor a number (num::isNumber), small, big and ante in
+// turn. Empty when all pass.
 // The texts are indexed by level, from 1; index 0 is ignored.
 using LevelTexts = std::array<QString, kLevels + 1>;
 QString failingLevels(const LevelTexts& small, const LevelTexts& big, const LevelTexts& ante);

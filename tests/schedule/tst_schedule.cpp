@@ -1,4 +1,5 @@
 #include "app/MenuBar1.h"
+#include "app/numbers.h"
 #include "clock/timerwindow.h"
 #include "platform/codeset.h"
 #include "platform/fakeplatform.h"
@@ -87,8 +88,6 @@ class TestSchedule : public QObject {
     void cleanup();
 
     // The rules without a window
-    void numberTest_data();
-    void numberTest();
     void doublingSaturates();
     void failingLevelList();
     void presetTables();
@@ -151,31 +150,6 @@ void TestSchedule::cleanup() {
 
 // ---------------------------------------------------------------- rules
 
-void TestSchedule::numberTest_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("number");
-    QTest::newRow("empty counts as 0") << "" << true;
-    QTest::newRow("zero") << "0" << true;
-    QTest::newRow("digits") << "1500" << true;
-    QTest::newRow("decimal") << "12.7" << true;
-    QTest::newRow("negative") << "-25" << true;
-    QTest::newRow("comma") << "1,500" << false;
-    QTest::newRow("letters") << "abc" << false;
-    QTest::newRow("trailing letter") << "12a" << false;
-    QTest::newRow("leading blank") << " 12" << false;
-    QTest::newRow("inner blank") << "1 2" << false;
-    QTest::newRow("exponent") << "1e3" << false;
-    QTest::newRow("point alone") << "." << false;
-    QTest::newRow("two points") << "1.2.3" << false;
-    QTest::newRow("sign alone") << "-" << false;
-}
-
-void TestSchedule::numberTest() {
-    QFETCH(QString, text);
-    QFETCH(bool, number);
-    QCOMPARE(schedule::isNumber(text), number);
-}
-
 void TestSchedule::doublingSaturates() {
     QCOMPARE(schedule::doubled("12.7"), qint64(25));
     QCOMPARE(schedule::doubled("-12.7"), qint64(-25));
@@ -218,7 +192,7 @@ void TestSchedule::presetTables() {
     // Every text is plain digits, so writing them raises no field message.
     for (int row = 1; row <= 3; ++row)
         for (const QString& t : schedule::presetSmallBlinds(row) + schedule::presetAntes(row))
-            QVERIFY2(!t.isEmpty() && schedule::isNumber(t) && !t.contains('.'), qPrintable(t));
+            QVERIFY2(!t.isEmpty() && num::isNumber(t) && !t.contains('.'), qPrintable(t));
 }
 
 void TestSchedule::antesStartArrows() {
