@@ -19,7 +19,8 @@ const char* const kDesign = "designRect";
 
 void AboutBox::PressLabel::mousePressEvent(QMouseEvent* e) {
     const QPoint at = e->position().toPoint();
-    if (e->button() == Qt::LeftButton && MouseDown && MouseDown(at.x(), at.y())) {
+    taken_ = e->button() == Qt::LeftButton && MouseDown && MouseDown(at.x(), at.y());
+    if (taken_) {
         e->accept();
         return;
     }
@@ -28,10 +29,11 @@ void AboutBox::PressLabel::mousePressEvent(QMouseEvent* e) {
 
 void AboutBox::PressLabel::mouseReleaseEvent(QMouseEvent* e) {
     // Qt sends the release to the widget that took the press, wherever the
-    // pointer is now.
+    // pointer is now; a release of a press that began elsewhere is not ours.
     const QPoint at = e->position().toPoint();
-    if (e->button() == Qt::LeftButton && MouseUp) {
-        MouseUp(at.x(), at.y());
+    if (e->button() == Qt::LeftButton && taken_) {
+        taken_ = false;
+        if (MouseUp) MouseUp(at.x(), at.y());
         e->accept();
         return;
     }
@@ -111,10 +113,9 @@ void AboutBox::_CreateControls0() {
     QLabel* l =
         label(1, "StaticText2", QRect(32, 51, 187, 29), QStringLiteral("Programming:"), 12, true);
     l->setWordWrap(true);
-    label(1, "StaticText4", QRect(32, 68, 117, 16), QStringLiteral("The Kestrova developers"), 12);
+    label(1, "StaticText4", QRect(32, 68, 117, 16), QStringLiteral("The developers"), 12);
     l = label(1, "StaticText7", QRect(32, 182, 371, 16),
-              QStringLiteral("Copyright \u00a9 2026 The Kestrova developers. All rights reserved."),
-              12);
+              QStringLiteral("Copyright \u00a9 2026 The Kestrova developers"), 12);
     l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label(2, "StaticText9", QRect(32, 52, 60, 16), QStringLiteral("E-Mail:"), 12);
     label(2, "StaticText10", QRect(41, 69, 178, 16), QStringLiteral("support@kestrova.example"),

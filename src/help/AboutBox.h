@@ -26,6 +26,9 @@ class AboutBox : public platform::SingleWindow<AboutBox, QDialog> {
       protected:
         void mousePressEvent(QMouseEvent* e) override;
         void mouseReleaseEvent(QMouseEvent* e) override;
+
+      private:
+        bool taken_ = false; // the press began here and was taken
     };
 
     AboutBox();
