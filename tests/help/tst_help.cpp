@@ -1,3 +1,4 @@
+#include "app/windows.h"
 #include "help/AboutBox.h"
 #include "help/helptext.h"
 #include "help/helpwindow.h"
@@ -58,6 +59,7 @@ class TestHelp : public QObject {
     void instructionsWindow();
     void instructionsKeysPressClose_data();
     void instructionsKeysPressClose();
+    void menuItemsReachTheWindows();
 };
 
 void TestHelp::initTestCase() {
@@ -357,6 +359,26 @@ void TestHelp::instructionsKeysPressClose() {
     QCOMPARE(closed.size(), 1);
     QCOMPARE(printed.size(), 0);
     QVERIFY(!w->isVisible());
+}
+
+void TestHelp::menuItemsReachTheWindows() {
+    platform::FakeGuard fake;
+    windows::openAbout();
+    AboutBox* about = AboutBox::current();
+    QVERIFY(about && about->isVisible());
+    about->PushButton1_Action();
+    QVERIFY(!about->isVisible());
+    windows::openAbout(); // "About..." again shows the hidden box
+    QCOMPARE(AboutBox::current(), about);
+    QVERIFY(about->isVisible());
+
+    windows::openInstructions();
+    helpwindow* help = helpwindow::current();
+    QVERIFY(help && help->isVisible());
+    help->showMinimized();
+    windows::openInstructions();
+    QCOMPARE(helpwindow::current(), help);
+    QVERIFY(!help->isMinimized());
 }
 
 KESTROVA_TEST_MAIN(TestHelp)

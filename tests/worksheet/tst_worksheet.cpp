@@ -1,3 +1,4 @@
+#include "app/windows.h"
 #include "platform/fakeplatform.h"
 #include "platform/modetimer.h"
 #include "state/variables.h"
@@ -131,6 +132,8 @@ void TestWorksheet::textsSurviveCloseAndReopen() {
     tablelayout::cell(500)->setText(QStringLiteral("  last  "));
     // Reaching it again: the same window, texts as they are.
     QCOMPARE(tablelayout::reach(), w);
+    windows::openWorksheet(); // the setup window's step and the panel's button
+    QCOMPARE(tablelayout::current(), w);
     QCOMPARE(text(77), QStringLiteral("Seat 27"));
 
     QPointer<QObject> old = variables::pb[77];
