@@ -66,9 +66,11 @@ void tablelayoutmenu::Untitled1() {
 
 void tablelayoutmenu::add(const QString& menu, const QString& name, const QString& caption,
                           const QString& shortcut) {
-    auto* a = new QAction(caption, owner_);
+    // A separator's "-" names its kind; a menu would draw it as a caption.
+    const bool separator = caption == QLatin1String("-");
+    auto* a = new QAction(separator ? QString() : caption, owner_);
     a->setObjectName(name);
-    if (caption == QLatin1String("-")) a->setSeparator(true);
+    a->setSeparator(separator);
     if (!shortcut.isEmpty()) {
         // "Cmd+" is the platform's command modifier: Ctrl here.
         QString keys = shortcut;

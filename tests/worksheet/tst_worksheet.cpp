@@ -234,6 +234,8 @@ void TestWorksheet::menuBarEntries() {
     for (QAction* a : menus[0]->menu()->actions())
         file << a->objectName() + QLatin1Char('|') + a->text();
     for (QAction* a : menus[1]->menu()->actions())
+        if (a->isSeparator()) QVERIFY2(a->text().isEmpty(), "a separator shows no caption");
+    for (QAction* a : menus[1]->menu()->actions())
         edit << a->objectName() + QLatin1Char('|') + (a->isSeparator() ? "-" : a->text()) +
                     QLatin1Char('|') + a->shortcut().toString();
     QCOMPARE(file, (QStringList{"FileOpenTableLayout|Open Table Layout...",
