@@ -9,7 +9,7 @@ int main(int argc, char** argv) {
     FileTypes::_Initialize();
     App::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kestrova"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0"));
+    QApplication::setApplicationVersion(QStringLiteral(KESTROVA_VERSION));
 
     // Documents the desktop asks us to open.
     QStringList files;

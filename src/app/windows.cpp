@@ -2,6 +2,8 @@
 #include "app/Module1.h"
 #include "clock/clockcore.h"
 #include "clock/timerwindow.h"
+#include "help/AboutBox.h"
+#include "help/helpwindow.h"
 #include "panel/controlpanel.h"
 #include "payouts/configwindow.h"
 #include "schedule/breaks.h"
@@ -10,6 +12,7 @@
 #include "settings/prefs.h"
 #include "setup/Window1.h"
 #include "state/variables.h"
+#include "worksheet/tablelayout.h"
 #include <QLabel>
 
 namespace windows {
@@ -70,9 +73,17 @@ void openPlayers() {
 }
 void openAudio() {}
 void openAppearance() {}
-void openWorksheet() {}
-void openAbout() {}
-void openInstructions() {}
+void openWorksheet() {
+    tablelayout* w = bringForward<tablelayout>();
+    if (w && w->isMinimized()) w->showNormal();
+}
+void openAbout() {
+    bringForward<AboutBox>();
+}
+void openInstructions() {
+    helpwindow* w = bringForward<helpwindow>();
+    if (w && w->isMinimized()) w->showNormal();
+}
 
 void startClock() {
     timerwindow::reach();

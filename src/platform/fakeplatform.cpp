@@ -1,4 +1,5 @@
 #include "platform/fakeplatform.h"
+#include <QPrinter>
 
 namespace platform {
 
@@ -33,6 +34,21 @@ QString FakePlatform::saveFile(const QString& defaultName, const FileFilter& fil
 
 std::optional<QColor> FakePlatform::pickColor(const QColor&, const QString&) {
     return colourAnswers.isEmpty() ? std::nullopt : colourAnswers.dequeue();
+}
+
+bool FakePlatform::pageSetup(QPrinter& printer) {
+    ++pageSetups;
+    if (onPageSetup) onPageSetup(printer);
+    return pageSetupAnswer;
+}
+
+bool FakePlatform::printDialog(QPrinter& printer, QWidget*) {
+    ++printDialogs;
+    if (printAnswer && !printFile.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printFile);
+    }
+    return printAnswer;
 }
 
 SoundRef FakePlatform::loadSound(const QString& path) {

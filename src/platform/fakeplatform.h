@@ -19,7 +19,12 @@ class FakePlatform : public Platform {
     QQueue<std::optional<QColor>> colourAnswers;
     bool pageSetupAnswer = true;
     bool printAnswer = true;
+    int pageSetups = 0;
     int printDialogs = 0;
+    // Runs while the page setup dialog is "up", as a user's choices would.
+    std::function<void(QPrinter&)> onPageSetup;
+    // When set, an accepted print dialog prints to this PDF file.
+    QString printFile;
     QStringList openedUrls;
     QDateTime clock = QDateTime(QDate(2026, 1, 1), QTime(12, 0, 0));
     QSize screen = QSize(1920, 1080);
@@ -33,11 +38,8 @@ class FakePlatform : public Platform {
     QString openFile(const FileFilter& filter) override;
     QString saveFile(const QString& defaultName, const FileFilter& filter) override;
     std::optional<QColor> pickColor(const QColor& initial, const QString& prompt) override;
-    bool pageSetup(QPrinter&) override { return pageSetupAnswer; }
-    bool printDialog(QPrinter&, QWidget*) override {
-        ++printDialogs;
-        return printAnswer;
-    }
+    bool pageSetup(QPrinter& printer) override;
+    bool printDialog(QPrinter& printer, QWidget*) override;
     void openUrl(const QString& url) override { openedUrls << url; }
     QDateTime now() override { return clock; }
     QSize screenSize() override { return screen; }
