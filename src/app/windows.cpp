@@ -1,5 +1,6 @@
 #include "app/windows.h"
 #include "app/Module1.h"
+#include "appearance/textncolors.h"
 #include "clock/clockcore.h"
 #include "clock/timerwindow.h"
 #include "panel/controlpanel.h"
@@ -66,7 +67,9 @@ void openBreaks() {
 // The windows of the later steps register here as they are built.
 void openPlayers() {}
 void openAudio() {}
-void openAppearance() {}
+void openAppearance() {
+    bringForward<textncolors>();
+}
 void openWorksheet() {}
 void openAbout() {}
 void openInstructions() {}
