@@ -8,6 +8,7 @@
 #include "platform/littlearrows.h"
 #include "platform/placement.h"
 #include "platform/platform.h"
+#include "platform/safefile.h"
 #include "state/variables.h"
 #include <QCheckBox>
 #include <QComboBox>
@@ -594,7 +595,7 @@ void textncolors::PopupMenu1_Change() {
                 return;
             }
             const QImage pic = state == background::PathState::Present
-                                   ? background::readPicture(variables::picabs)
+                                   ? platform::readPicture(variables::picabs)
                                    : QImage();
             if (!pic.isNull()) {
                 custompic = background::copyOf(&pic);
@@ -606,7 +607,7 @@ void textncolors::PopupMenu1_Change() {
             const QPointer<textncolors> self(this);
             const QString path = platform::current().openFile(platform::FileFilter{});
             if (!self) return;
-            const QImage pic = path.isEmpty() ? QImage() : background::readPicture(path);
+            const QImage pic = path.isEmpty() ? QImage() : platform::readPicture(path);
             if (pic.isNull()) {
                 selectNone();
                 r = 0;

@@ -1,8 +1,8 @@
 #include "clock/background.h"
 #include "app/builtin.h"
+#include "platform/safefile.h"
 #include "state/variables.h"
 #include <QFileInfo>
-#include <QImageReader>
 #include <QPainter>
 
 namespace background {
@@ -35,13 +35,6 @@ PathState locate(const QString& path) {
     return QFileInfo::exists(path) ? PathState::Present : PathState::Missing;
 }
 
-QImage readPicture(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.isFile()) return QImage();
-    QImageReader reader(info.absoluteFilePath());
-    return reader.read();
-}
-
 qint64 choose(qint64 code) {
     using variables::custompic;
     switch (code) {
@@ -69,7 +62,7 @@ qint64 choose(qint64 code) {
         const PathState state = locate(path);
         if (state == PathState::NoItem) throw MissingObject("no custom background file");
         if (state == PathState::Present) {
-            const QImage pic = readPicture(path);
+            const QImage pic = platform::readPicture(path);
             if (pic.isNull()) throw MissingObject("custom background is not a picture");
             custompic = copyOf(&pic);
         } else if (custompic.isNull()) {

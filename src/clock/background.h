@@ -28,12 +28,6 @@ QImage stretched(const QImage& source, QSize size);
 enum class PathState { NoItem, Missing, Present };
 PathState locate(const QString& path);
 
-// A picture file read through the image reader, whose allocation limit turns
-// a huge or hostile file into a null picture instead of an exhausted memory.
-// Only a regular file is opened (a FIFO or a device would block the program).
-// Null when the file is missing or no picture.
-QImage readPicture(const QString& path);
-
 // Sets `variables.custompic` for a code and returns the code to record
 // (6 is recorded as 1). Code 5 throws MissingObject when `variables.picabs`
 // names no file or a file that is not a picture, before anything changes; a
