@@ -26,8 +26,10 @@ class TestTextncolorsBackground : public QObject, public AppearanceFixture {
 // ---- backgrounds ----------------------------------------------------------
 
 void TestTextncolorsBackground::backgroundRows() {
-    bkc = 0;
+    // "Rotate Through Backgrounds" stored before any picture was built.
+    bkc = 6;
     textncolors* w = openWindow();
+    QCOMPARE(w->PopupMenu1()->currentIndex(), 6);
     QVERIFY(w->preview()->backdrop().isNull());
     QVERIFY(custompic.isNull());
     const QImage* fiery = builtin::_x_bk4d();
@@ -48,7 +50,7 @@ void TestTextncolorsBackground::backgroundRows() {
     QCOMPARE(custompic, last);
     w->PopupMenu1()->setCurrentIndex(6);
     QCOMPARE(w->preview()->backdrop(), look::previewPicture(last));
-    QCOMPARE(bkc, qint64(0)); // stored only by OK
+    QCOMPARE(bkc, qint64(6)); // stored only by OK
     QVERIFY(fake->openFilters.isEmpty());
 }
 

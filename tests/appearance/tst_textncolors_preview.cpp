@@ -233,7 +233,7 @@ void TestTextncolorsPreview::pickerOutlivedByNothing() {
     fake->colourAnswers.enqueue(QColor(8, 8, 8));
     textncolors::Oval* swatch = w->Oval1(3);
     w->Oval1_MouseUp(swatch, 0, 0);
-    if (alive) QVERIFY(!alive->isVisible());
+    QVERIFY(alive.isNull());
 }
 
 KESTROVA_TEST_MAIN(TestTextncolorsPreview)
