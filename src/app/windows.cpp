@@ -1,5 +1,6 @@
 #include "app/windows.h"
 #include "app/Module1.h"
+#include "appearance/textncolors.h"
 #include "clock/clockcore.h"
 #include "clock/timerwindow.h"
 #include "help/AboutBox.h"
@@ -67,12 +68,13 @@ void openSchedule() {
 void openBreaks() {
     breaks::reach()->show();
 }
-// The windows of the later steps register here as they are built.
 void openPlayers() {
     bringForward<configwindow>();
 }
 void openAudio() {}
-void openAppearance() {}
+void openAppearance() {
+    bringForward<textncolors>();
+}
 void openWorksheet() {
     tablelayout* w = bringForward<tablelayout>();
     if (w && w->isMinimized()) w->showNormal();

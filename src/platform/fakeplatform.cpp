@@ -32,7 +32,9 @@ QString FakePlatform::saveFile(const QString& defaultName, const FileFilter& fil
     return saveAnswers.isEmpty() ? QString() : saveAnswers.dequeue();
 }
 
-std::optional<QColor> FakePlatform::pickColor(const QColor&, const QString&) {
+std::optional<QColor> FakePlatform::pickColor(const QColor& initial, const QString& prompt) {
+    colourRequests << qMakePair(initial, prompt);
+    if (onPickColor) onPickColor();
     return colourAnswers.isEmpty() ? std::nullopt : colourAnswers.dequeue();
 }
 

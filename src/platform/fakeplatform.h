@@ -17,6 +17,9 @@ class FakePlatform : public Platform {
     QList<FileFilter> openFilters; // filters the open dialogs were given
     QList<QPair<QString, FileFilter>> saveRequests;
     QQueue<std::optional<QColor>> colourAnswers;
+    QList<QPair<QColor, QString>> colourRequests; // starting colour and prompt of each picker
+    // Called while the colour picker is "up", before it returns.
+    std::function<void()> onPickColor;
     bool pageSetupAnswer = true;
     bool printAnswer = true;
     int pageSetups = 0;
