@@ -5,6 +5,7 @@
 #include "app/builtin.h"
 #include "app/windows.h"
 #include "platform/codeset.h"
+#include "platform/formkit.h"
 #include "platform/placement.h"
 #include "platform/platform.h"
 #include "settings/FileTypes.h"
@@ -26,9 +27,7 @@
 namespace {
 
 QFont headingFont(bool italic = false) {
-    QFont f;
-    f.setPixelSize(12);
-    f.setBold(true);
+    QFont f = form::pixelFont(12, true);
     f.setItalic(italic);
     return f;
 }
