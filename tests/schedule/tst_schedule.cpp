@@ -627,8 +627,8 @@ void TestSchedule::cancelAndCloseBoxStoreNothing() {
 }
 
 void TestSchedule::presets_data() {
-    // The four structures as the director's handbook prints them: small
-    // blind, big blind and ante of levels 1 to 26.
+    // The four structures written out, levels 1 to 26: small blinds and antes;
+    // each big blind is twice its small blind, but for level 1 of the last.
     QTest::addColumn<int>("row");
     QTest::addColumn<QList<qint64>>("smalls");
     QTest::addColumn<QList<qint64>>("antes");
