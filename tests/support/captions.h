@@ -12,6 +12,11 @@ namespace captions {
 
 // One line for each caption that is cut or collides, naming the control,
 // the caption and what it needs against what it has; empty when all fit.
+// Open the window as a director would see it, then:
+//   const QStringList cut = captions::cut(w);
+//   QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+// A control that draws its own caption may say how wide it may be through
+// an int property "captionRoom".
 QStringList cut(QWidget* window);
 
 } // namespace captions
