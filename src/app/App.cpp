@@ -3,6 +3,7 @@
 #include "app/builtin.h"
 #include "app/modINICheck.h"
 #include "app/windows.h"
+#include "platform/formkit.h"
 #include "platform/singlewindow.h"
 #include "state/variables.h"
 #include <QIcon>
@@ -12,6 +13,7 @@
 namespace App {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    form::prepareApplication();
     connect(this, &QCoreApplication::aboutToQuit, this, [] { Event_Close(); });
 }
 

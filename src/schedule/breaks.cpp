@@ -99,6 +99,7 @@ void breaks::_CreateControls0() {
     EditField1_ = new QLineEdit(this);
     EditField1_->setObjectName(QStringLiteral("EditField1"));
     EditField1_->setFont(form::pixelFont(12));
+    form::noLengthLimit(EditField1_);
     EditField1_->setGeometry(20, 168, 245, 22);
 
     Separator1_ = new QFrame(this);
@@ -128,7 +129,7 @@ void breaks::Event_Open() {
     // A length that no row offers leaves the design row and the stored value.
     const int row = minutes::rowFor(variables::bmins);
     if (row >= 0) ctl::setIndex(popupMenu1_, row);
-    EditField1_->setText(variables::breaktext[1]);
+    ctl::setText(EditField1_, variables::breaktext[1]);
     StaticText5_->setText(QStringLiteral("1"));
 }
 
@@ -165,7 +166,7 @@ void breaks::stepBreak(bool up) {
     if (isBreakNumber(n)) variables::breaktext[size_t(n)] = form::oneLine(EditField1_->text());
     StaticText5_->setText(QString::number(*next));
     const qint64 shown = num::intVal(StaticText5_->text());
-    if (isBreakNumber(shown)) EditField1_->setText(variables::breaktext[size_t(shown)]);
+    if (isBreakNumber(shown)) ctl::setText(EditField1_, variables::breaktext[size_t(shown)]);
 }
 
 void breaks::LittleArrows2_Up() {

@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace {
@@ -116,9 +115,6 @@ void custominput::Layout() {
     content_->setObjectName(QStringLiteral("content"));
     content_->setFixedSize(kWidth, kHeight);
     box->addWidget(content_);
-
-    digits_ =
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,10}")), this);
 }
 
 void custominput::CreateControls() {
@@ -150,6 +146,7 @@ void custominput::createLevel(int level) {
         f->setGeometry(s.left, s.top, 80, 22);
         f->setFont(form::pixelFont(12));
         f->setText(QStringLiteral("1"));
+        form::noLengthLimit(f);
         const auto handler = s.handler;
         ctl::onText(f, [this, f, handler] { (this->*handler)(f); });
     }
@@ -255,6 +252,7 @@ void custominput::_CreateControls3() {
         auto* e = new QLineEdit(text, GroupBox1_);
         e->setObjectName(QLatin1String(name));
         e->setFont(form::pixelFont(12));
+        form::noLengthLimit(e);
         place(e, content_, l, 504, 42, 20);
         return e;
     };
@@ -283,6 +281,7 @@ void custominput::_CreateControls4() {
     saa_ = new QLineEdit(QStringLiteral("25"), GroupBox1_);
     saa_->setObjectName(QStringLiteral("saa"));
     saa_->setFont(form::pixelFont(12));
+    form::noLengthLimit(saa_);
     place(saa_, content_, 404, 504, 42, 20);
 
     auto label = [this](const char* name, const QString& text, int l, int t, int w, int h) {
@@ -326,9 +325,11 @@ void custominput::Event_Open() {
 
     for (int i = 1; i <= 26; ++i) {
         const size_t k = size_t(i);
-        small(i)->setValidator(digits_);
-        big(i)->setValidator(digits_);
-        ante(i)->setValidator(digits_);
+        // Ten digits as the mask allows, and commas, which the fields' own
+        // check takes out again: a pasted "1,500" becomes 1500.
+        form::digitsOnly(small(i), 10);
+        form::digitsOnly(big(i), 10);
+        form::digitsOnly(ante(i), 10);
         ctl::setText(small(i), App::bignums(variables::smallblind[k]));
         ctl::setText(big(i), App::bignums(variables::bigblind[k]));
         ctl::setText(ante(i), App::bignums(variables::currentante[k]));

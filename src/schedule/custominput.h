@@ -16,7 +16,6 @@ class QGroupBox;
 class QLabel;
 class QMenuBar;
 class QPushButton;
-class QValidator;
 namespace platform {
 class ModeTimer;
 class LittleArrows;
@@ -94,7 +93,6 @@ class custominput : public platform::SingleWindow<custominput, platform::Setting
 
     QMenuBar* bar_ = nullptr;
     QWidget* content_ = nullptr;
-    QValidator* digits_ = nullptr;
     FieldSet smalls_{}, bigs_{}, antes_{};
     std::array<StructureButton*, 2> radio_{};
     QPushButton* PushButton1_ = nullptr;

@@ -32,6 +32,7 @@ prefs::prefs() {
     EditField1->setObjectName(QStringLiteral("EditField1"));
     EditField1->setGeometry(145, 62, 32, 22);
     EditField1->setFont(form::pixelFont(12));
+    form::noLengthLimit(EditField1);
     CheckBox2 =
         new QCheckBox(QStringLiteral("Warn Me When Prizepool Does Not Equal Payouts"), this);
     CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
@@ -64,12 +65,24 @@ void prefs::CheckBox2_Action() {
     // read by OK
 }
 
+bool prefs::CancelClose(bool appQuitting) {
+    // A window manager may give the window a close box of its own: it does
+    // what OK does, so the edits are kept and the status line follows them.
+    if (!appQuitting && !stored_) store();
+    return false;
+}
+
 void prefs::PushButton1_Action() {
+    store();
+    close();
+}
+
+void prefs::store() {
+    stored_ = true;
     using namespace variables;
     windows::setAutoSaveStatus(saveallsettings == 1
                                    ? QStringLiteral("Auto-Save All Settings Upon Start: On")
                                    : QStringLiteral("Auto-Save Settings Upon Start: Off"));
     gcurrency = EditField1->text();
     noerror = CheckBox2->isChecked() ? 0 : 1;
-    close();
 }

@@ -12,7 +12,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// OK is the only way out: neither Return nor Escape closes the window.
+// OK closes the window; neither Return nor Escape does. A close box that a
+// window manager adds acts as OK.
 class prefs : public platform::SingleWindow<prefs, platform::SettingDialog> {
     Q_OBJECT
   public:
@@ -31,4 +32,9 @@ class prefs : public platform::SingleWindow<prefs, platform::SettingDialog> {
 
   protected:
     void Event_Open() override;
+    bool CancelClose(bool appQuitting) override;
+
+  private:
+    void store();
+    bool stored_ = false;
 };

@@ -313,6 +313,7 @@ void TestApp::menuBarHasItsItemsInOrder() {
     QVERIFY(bar->item("FilePreferences")->shortcut().isEmpty());
     QVERIFY(bar->item("AppleAbout")->shortcut().isEmpty());
     QVERIFY(bar->item("UntitledMenu6")->isSeparator());
+    QVERIFY(bar->item("UntitledMenu6")->text().isEmpty()); // a menu would draw it
 
     QMainWindow w;
     QMenuBar* mb = bar->buildBar(&w);

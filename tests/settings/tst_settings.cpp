@@ -161,6 +161,7 @@ class TestSettings : public QObject {
     void prefsWithDefaults();
     void prefsChanges();
     void prefsOddStoredValues();
+    void prefsCloseBoxActsAsOk();
     void ewinNotice();
 };
 
@@ -683,6 +684,22 @@ void TestSettings::prefsOddStoredValues() {
     QVERIFY(!p->CheckBox2->isChecked());
     p->PushButton1_Action();
     QCOMPARE(variables::noerror, qint64(1));
+    QCOMPARE(w.StaticText10->text(), QStringLiteral("Auto-Save Settings Upon Start: Off"));
+}
+
+void TestSettings::prefsCloseBoxActsAsOk() {
+    // The window has no close box of its own; a window manager may add one.
+    Window1& w = *Window1::reach();
+    defaultLines();
+    prefs* p = prefs::reach();
+    p->CheckBox1->click();
+    p->CheckBox2->click();
+    p->EditField1->setText(QStringLiteral("EUR"));
+    QVERIFY(p->close());
+    QVERIFY(!prefs::isOpen());
+    QCOMPARE(variables::saveallsettings, qint64(0));
+    QCOMPARE(variables::noerror, qint64(1));
+    QCOMPARE(variables::gcurrency, QStringLiteral("EUR"));
     QCOMPARE(w.StaticText10->text(), QStringLiteral("Auto-Save Settings Upon Start: Off"));
 }
 
