@@ -35,8 +35,9 @@ std::optional<QColor> FakePlatform::pickColor(const QColor&, const QString&) {
     return colourAnswers.isEmpty() ? std::nullopt : colourAnswers.dequeue();
 }
 
-SoundRef FakePlatform::loadSound(const QString& path) {
+SoundRef FakePlatform::loadSound(const QString& path, SoundKind kind) {
     loaded << path;
+    loadedKinds << kind;
     if (!looksLikeSound(path)) return nullptr;
     return std::make_shared<RecordingSound>(path, this);
 }
