@@ -1,5 +1,6 @@
 #include "app/windows.h"
 #include "app/Module1.h"
+#include "appearance/audio.h"
 #include "clock/clockcore.h"
 #include "clock/timerwindow.h"
 #include "panel/controlpanel.h"
@@ -65,7 +66,9 @@ void openBreaks() {
 }
 // The windows of the later steps register here as they are built.
 void openPlayers() {}
-void openAudio() {}
+void openAudio() {
+    bringForward<audio>();
+}
 void openAppearance() {}
 void openWorksheet() {}
 void openAbout() {}

@@ -1,6 +1,6 @@
 #include "appearance/audio.h"
 #include "app/builtin.h"
-#include "clock/clockaccess.h"
+#include "app/windows.h"
 #include "platform/placement.h"
 #include "platform/platform.h"
 #include "state/variables.h"
@@ -264,7 +264,7 @@ void audio::test2_Action() {
 
 void audio::Event_Open() {
     using namespace variables;
-    form::Opening o = form::opening(gameon, gameon && clockaccess::fullScreen());
+    form::Opening o = form::opening(gameon, gameon && windows::clockFullScreen());
     // The content area is what is centred, wherever the frame then goes.
     if (o.centre)
         setGeometry(QRect(platform::centred(platform::current().screenSize(), size()), size()));

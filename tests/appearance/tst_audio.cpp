@@ -1,9 +1,11 @@
 #include "app/builtin.h"
+#include "app/windows.h"
 #include "appearance/audio.h"
 #include "clock/timerwindow.h"
 #include "platform/fakeplatform.h"
 #include "platform/platform.h"
 #include "settings/settingsfile.h"
+#include "setup/Window1.h"
 #include "state/variables.h"
 #include "testenv.h"
 #include <QButtonGroup>
@@ -72,6 +74,7 @@ class TestAudio : public QObject {
     void placement();
     void okStoresNothingFurther();
     void form();
+    void setupStepReachesTheOneWindow();
 
     void storedFifoPathNeverBlocks();
     void realPlayerLoadsAndRestarts_data();
@@ -442,6 +445,18 @@ void TestAudio::form() {
     // A long path without blanks stays inside its label.
     w->dirtext()->setText(QStringLiteral("/home/director/") + QString(200, QLatin1Char('x')));
     QVERIFY(!w->dirtext()->grab().isNull());
+}
+
+void TestAudio::setupStepReachesTheOneWindow() {
+    Window1* setup = Window1::reach();
+    setup->hide();
+    setup->PushButton3_Action();
+    audio* w = audio::current();
+    QVERIFY(w && w->isVisible());
+    w->radioButton1(1)->click();
+    windows::openAudio(); // the panel's way: the same window, nothing reloaded
+    QCOMPARE(audio::current(), w);
+    QVERIFY(w->radioButton1(1)->isChecked());
 }
 
 void TestAudio::storedFifoPathNeverBlocks() {
