@@ -86,7 +86,8 @@ class QtMediaSound : public Sound {
         delete output_.data();
     }
     void play() override {
-        if (!player_) return;
+        // A file that did not decode stays silent rather than "playing".
+        if (!player_ || status() == Status::Failed) return;
         // Played again while it still plays: it starts over.
         if (player_->playbackState() == QMediaPlayer::PlayingState) player_->setPosition(0);
         player_->play();

@@ -475,27 +475,40 @@ void TestAudio::storedFifoPathNeverBlocks() {
 }
 
 void TestAudio::realPlayerLoadsAndRestarts_data() {
-    QTest::addColumn<QString>("file");
-    QTest::newRow("ogg") << fixture("tone.ogg");
-    QTest::newRow("mp3") << fixture("tone.mp3");
+    QTest::addColumn<QString>("file"); // "%garbage" is made here
+    QTest::addColumn<bool>("decodes");
+    QTest::newRow("ogg") << fixture("tone.ogg") << true;
+    QTest::newRow("mp3") << fixture("tone.mp3") << true;
+    QTest::newRow("ogg header, then garbage") << "%garbage" << false;
 }
 
 void TestAudio::realPlayerLoadsAndRestarts() {
     QFETCH(QString, file);
+    QFETCH(bool, decodes);
     {
         QMediaPlayer probe;
         if (!probe.isAvailable()) QSKIP("No audio backend: Qt Multimedia has no media player here");
     }
+    if (file == "%garbage") {
+        file = testenv::freshDir(QStringLiteral("garbage")) + "/broken.ogg";
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QByteArray junk("OggS");
+        for (int i = 0; i < 4000; ++i)
+            junk.append(char((i * 7919) % 251));
+        f.write(junk);
+    }
     auto real = platform::makeQtPlatform();
     platform::SoundRef sound = real->loadSound(file);
-    QVERIFY(sound);
+    QVERIFY(sound); // the content check passes either way
     using S = platform::Sound::Status;
     QTRY_VERIFY_WITH_TIMEOUT(sound->status() != S::Loading, 10000);
-    QCOMPARE(sound->status(), S::Ready);
-    // Pressed twice: the second start restarts the one player.
+    QCOMPARE(sound->status(), decodes ? S::Ready : S::Failed);
+    // Pressed twice: the second start restarts the one player; a file that
+    // does not decode plays nothing.
     sound->play();
     sound->play();
-    QVERIFY(sound->status() != S::Failed);
+    QCOMPARE(sound->status() == S::Failed, !decodes);
 }
 
 void TestAudio::quitAfterAlertsExitsCleanly_data() {
