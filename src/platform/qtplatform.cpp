@@ -76,20 +76,19 @@ class QtEffectSound : public Sound {
 
 class QtMediaSound : public Sound {
   public:
-    QtMediaSound(const QString& path, QObject* owner)
-        : Sound(path), player_(new QMediaPlayer(owner)), output_(new QAudioOutput(owner)) {
-        player_->setAudioOutput(output_);
-        player_->setSource(soundUrl(path));
+    QtMediaSound(const QString& path, QObject* owner) : Sound(path), owner_(owner) {
+        player_ = makePlayer();
     }
-    ~QtMediaSound() override {
-        delete player_.data();
-        delete output_.data();
-    }
+    ~QtMediaSound() override { delete player_.data(); }
     void play() override {
         // A file that did not decode stays silent rather than "playing".
-        if (!player_ || status() == Status::Failed) return;
-        // Played again while it still plays: it starts over.
-        if (player_->playbackState() == QMediaPlayer::PlayingState) player_->setPosition(0);
+        if (!owner_ || status() == Status::Failed) return;
+        // Every start gets a fresh player. Under PulseAudio a stream that
+        // waited long in pause was seen to stall for good, its alert never
+        // heard; and a new start ends the one before, so a second test
+        // while the first still plays starts the sound over.
+        delete player_.data();
+        player_ = makePlayer();
         player_->play();
     }
     Status status() const override {
@@ -108,8 +107,15 @@ class QtMediaSound : public Sound {
     }
 
   private:
+    QMediaPlayer* makePlayer() {
+        auto* player = new QMediaPlayer(owner_);
+        player->setAudioOutput(new QAudioOutput(player));
+        player->setSource(soundUrl(path()));
+        return player;
+    }
+
+    QPointer<QObject> owner_;
     QPointer<QMediaPlayer> player_;
-    QPointer<QAudioOutput> output_;
 };
 
 QMessageBox::Icon qtIcon(Icon i) {
