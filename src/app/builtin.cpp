@@ -130,7 +130,7 @@ platform::SoundRef _x_gong() {
     c.loaded = true;
     const QString path = base() + QStringLiteral("gong.wav");
     if (!path.startsWith(QLatin1String(":/")) && !QFileInfo(base()).isDir()) return c.permaSound;
-    c.permaSound = platform::current().loadSound(path);
+    c.permaSound = platform::current().loadSound(path, platform::SoundKind::Effect);
     return c.permaSound;
 }
 

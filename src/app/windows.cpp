@@ -1,5 +1,6 @@
 #include "app/windows.h"
 #include "app/Module1.h"
+#include "appearance/audio.h"
 #include "appearance/textncolors.h"
 #include "clock/clockcore.h"
 #include "clock/timerwindow.h"
@@ -71,7 +72,9 @@ void openBreaks() {
 void openPlayers() {
     bringForward<configwindow>();
 }
-void openAudio() {}
+void openAudio() {
+    bringForward<audio>();
+}
 void openAppearance() {
     bringForward<textncolors>();
 }

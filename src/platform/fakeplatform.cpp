@@ -53,8 +53,9 @@ bool FakePlatform::printDialog(QPrinter& printer, QWidget*) {
     return printAnswer;
 }
 
-SoundRef FakePlatform::loadSound(const QString& path) {
+SoundRef FakePlatform::loadSound(const QString& path, SoundKind kind) {
     loaded << path;
+    loadedKinds << kind;
     if (!looksLikeSound(path)) return nullptr;
     return std::make_shared<RecordingSound>(path, this);
 }

@@ -31,8 +31,9 @@ class FakePlatform : public Platform {
     QStringList openedUrls;
     QDateTime clock = QDateTime(QDate(2026, 1, 1), QTime(12, 0, 0));
     QSize screen = QSize(1920, 1080);
-    QStringList played; // paths of sounds played, in order
-    QStringList loaded; // paths asked to load as sounds
+    QStringList played;           // paths of sounds played, in order
+    QStringList loaded;           // paths asked to load as sounds
+    QList<SoundKind> loadedKinds; // how each of them was to be played
     // Called while a box is "up", before it returns: lets a test act as the
     // rest of the program would while the user has not answered yet.
     std::function<void(const Message&)> onMessage;
@@ -46,7 +47,7 @@ class FakePlatform : public Platform {
     void openUrl(const QString& url) override { openedUrls << url; }
     QDateTime now() override { return clock; }
     QSize screenSize() override { return screen; }
-    SoundRef loadSound(const QString& path) override;
+    SoundRef loadSound(const QString& path, SoundKind kind = SoundKind::Media) override;
 
     void advance(qint64 seconds) { clock = clock.addSecs(seconds); }
     QStringList messageTexts() const;

@@ -1,12 +1,14 @@
 #include "platform/platform.h"
 #include <QApplication>
+#include <QAudioOutput>
 #include <QColorDialog>
 #include <QDesktopServices>
-#include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QMediaPlayer>
 #include <QMessageBox>
 #include <QPageSetupDialog>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -21,25 +23,99 @@ QString FileFilter::text() const {
     return QStringLiteral("%1 (%2)").arg(description, pattern);
 }
 
-bool looksLikeSound(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    const QByteArray head = f.read(12);
-    return head.size() == 12 && head.startsWith("RIFF") && head.mid(8, 4) == "WAVE";
-}
-
 namespace {
 
-class QtSound : public Sound {
-  public:
-    explicit QtSound(const QString& path) : Sound(path) {
-        effect_.setSource(path.startsWith(QLatin1String(":/")) ? QUrl(QStringLiteral("qrc") + path)
-                                                               : QUrl::fromLocalFile(path));
+// Every Qt sound object lives under one owner that goes before the
+// application does: at aboutToQuit, or at the latest with the application's
+// children. Sounds are also held by the settings and by the built-in cache,
+// which outlive the application; a sound whose Qt object is gone stays silent.
+QObject* soundOwner() {
+    static QPointer<QObject> owner;
+    if (!owner) {
+        QCoreApplication* app = QCoreApplication::instance();
+        if (!app) return nullptr;
+        owner = new QObject(app);
+        QObject::connect(app, &QCoreApplication::aboutToQuit, app, [] { delete owner.data(); });
     }
-    void play() override { effect_.play(); }
+    return owner;
+}
+
+QUrl soundUrl(const QString& path) {
+    return path.startsWith(QLatin1String(":/")) ? QUrl(QStringLiteral("qrc") + path)
+                                                : QUrl::fromLocalFile(path);
+}
+
+class QtEffectSound : public Sound {
+  public:
+    QtEffectSound(const QString& path, QObject* owner)
+        : Sound(path), effect_(new QSoundEffect(owner)) {
+        effect_->setSource(soundUrl(path));
+    }
+    ~QtEffectSound() override { delete effect_.data(); }
+    void play() override {
+        if (!effect_) return;
+        if (effect_->isPlaying()) effect_->stop();
+        effect_->play();
+    }
+    Status status() const override {
+        if (!effect_) return Status::Failed;
+        if (effect_->isPlaying()) return Status::Playing;
+        switch (effect_->status()) {
+        case QSoundEffect::Ready:
+            return Status::Ready;
+        case QSoundEffect::Error:
+            return Status::Failed;
+        default:
+            return Status::Loading;
+        }
+    }
 
   private:
-    QSoundEffect effect_;
+    QPointer<QSoundEffect> effect_;
+};
+
+class QtMediaSound : public Sound {
+  public:
+    QtMediaSound(const QString& path, QObject* owner) : Sound(path), owner_(owner) {
+        player_ = makePlayer();
+    }
+    ~QtMediaSound() override { delete player_.data(); }
+    void play() override {
+        // A file that did not decode stays silent rather than "playing".
+        if (!owner_ || status() == Status::Failed) return;
+        // Every start gets a fresh player. Under PulseAudio a stream that
+        // waited long in pause was seen to stall for good, its alert never
+        // heard; and a new start ends the one before, so a second test
+        // while the first still plays starts the sound over.
+        delete player_.data();
+        player_ = makePlayer();
+        player_->play();
+    }
+    Status status() const override {
+        if (!player_ || player_->error() != QMediaPlayer::NoError) return Status::Failed;
+        if (player_->playbackState() == QMediaPlayer::PlayingState) return Status::Playing;
+        switch (player_->mediaStatus()) {
+        case QMediaPlayer::LoadedMedia:
+        case QMediaPlayer::BufferedMedia:
+        case QMediaPlayer::EndOfMedia:
+            return Status::Ready;
+        case QMediaPlayer::InvalidMedia:
+            return Status::Failed;
+        default:
+            return Status::Loading;
+        }
+    }
+
+  private:
+    QMediaPlayer* makePlayer() {
+        auto* player = new QMediaPlayer(owner_);
+        player->setAudioOutput(new QAudioOutput(player));
+        player->setSource(soundUrl(path()));
+        return player;
+    }
+
+    QPointer<QObject> owner_;
+    QPointer<QMediaPlayer> player_;
 };
 
 QMessageBox::Icon qtIcon(Icon i) {
@@ -117,9 +193,12 @@ class QtPlatform : public Platform {
         if (screens.isEmpty()) return QSize(1024, 768);
         return screens.constFirst()->geometry().size();
     }
-    SoundRef loadSound(const QString& path) override {
+    SoundRef loadSound(const QString& path, SoundKind kind) override {
         if (!looksLikeSound(path)) return nullptr;
-        return std::make_shared<QtSound>(path);
+        QObject* owner = soundOwner();
+        if (!owner) return nullptr;
+        if (kind == SoundKind::Effect) return std::make_shared<QtEffectSound>(path, owner);
+        return std::make_shared<QtMediaSound>(path, owner);
     }
 };
 

@@ -136,12 +136,7 @@ void readBody(LineReader& r, const SelectRow& select) {
 }
 
 void reloadOne(qint64& setting, const QString& pathText, platform::SoundRef& tune) {
-    if (setting != 2) return;
-    if (resolveSound(pathText) != SoundFile::Present) {
-        setting = 0;
-        return;
-    }
-    tune = platform::current().loadSound(QFileInfo(pathText).absoluteFilePath());
+    if (reloadSound(setting, pathText, tune) == SoundFile::NoItem) setting = 0;
 }
 
 } // namespace
@@ -236,6 +231,14 @@ SoundFile resolveSound(const QString& pathText) {
     if (info.isRelative()) return SoundFile::NoItem;
     if (!info.dir().exists()) return SoundFile::NoItem;
     return info.exists() ? SoundFile::Present : SoundFile::Missing;
+}
+
+SoundFile reloadSound(qint64& setting, const QString& pathText, platform::SoundRef& sound) {
+    if (setting != 2) return SoundFile::Present;
+    const SoundFile found = resolveSound(pathText);
+    if (found == SoundFile::Missing) setting = 0;
+    if (found == SoundFile::Present) sound = platform::loadCustomSound(pathText);
+    return found;
 }
 
 void reloadCustomSounds() {

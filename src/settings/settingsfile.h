@@ -3,6 +3,7 @@
 // alone. The auto-save file and the ".kvr" documents share it. The setup
 // window's SaveSettings/ReadSettings/doubleclick are thin wrappers around
 // this, since the level length travels through that window's pop-up.
+#include "platform/sound.h"
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -57,6 +58,12 @@ enum class SoundFile {
     Present,
 };
 SoundFile resolveSound(const QString& pathText);
+
+// Reloads one custom sound whose choice is 2: a present file is loaded into
+// the sound (nothing when it is not a sound), a missing one sets the choice
+// back to the built-in sound. Returns what the path text resolved to; other
+// choices touch nothing and count as Present.
+SoundFile reloadSound(qint64& setting, const QString& pathText, platform::SoundRef& sound);
 
 // After a document from the desktop: reload each custom sound whose choice
 // is 2; a path that gives no file, or a missing file, falls back to the

@@ -210,18 +210,7 @@ void Window1::Event_Open() {
     // all switches both sounds back to the built-in one, with a message; a
     // file that is merely gone does so quietly for its own sound.
     auto reload = [](qint64& setting, const QString& text, platform::SoundRef& sound) {
-        if (setting != 2) return true;
-        switch (settingsfile::resolveSound(text)) {
-        case settingsfile::SoundFile::NoItem:
-            return false;
-        case settingsfile::SoundFile::Missing:
-            setting = 0;
-            return true;
-        case settingsfile::SoundFile::Present:
-            sound = platform::current().loadSound(QFileInfo(text).absoluteFilePath());
-            return true;
-        }
-        return true;
+        return settingsfile::reloadSound(setting, text, sound) != settingsfile::SoundFile::NoItem;
     };
     if (!reload(audiosetting, sndabs, tune) || !reload(audiosetting2, sndabs2, tune2)) {
         audiosetting = 0;
