@@ -9,7 +9,6 @@
 #include "testenv.h"
 #include <QBuffer>
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -470,6 +469,7 @@ void TestSettings::damagedFiles() {
 // end, stay inside the arrays, and what they read writes back as 219 lines
 // that read back to the same values.
 void TestSettings::fuzzBothReaders() {
+    const int fuzzRuns = 300;
     QRandomGenerator gen(20240611u);
     const QStringList pieces = {"0",
                                 "1",
@@ -499,11 +499,9 @@ void TestSettings::fuzzBothReaders() {
                                 "$",
                                 "€",
                                 "\t"};
-    QElapsedTimer timer;
-    timer.start();
-    int runs = 0;
-    while (runs < 1500 && timer.elapsed() < 3000) {
-        ++runs;
+    // A fixed count, not a time budget: the same files on every machine, as
+    // many on a slow or sanitized build as on a fast one.
+    for (int run = 0; run < fuzzRuns; ++run) {
         QByteArray data;
         if (gen.bounded(10) < 7) data += "1.0 - Kestrova Data File\n";
         const int lineCount = int(gen.bounded(260));
@@ -544,7 +542,6 @@ void TestSettings::fuzzBothReaders() {
         QVERIFY(readChecking(joined(settled)));
         QCOMPARE(settingsfile::compose(), settled);
     }
-    QVERIFY(runs > 100);
 }
 
 void TestSettings::failedWriteKeepsPreviousFile() {
