@@ -10,6 +10,9 @@ PACKAGES=(
   # the clock draws "Arial"; Liberation Sans is its metric twin
   fonts-liberation fontconfig
   xvfb xauth
+  # the test command's format check; Debian 12 ships clang-format 14, the
+  # version the tree is formatted with
+  clang-format
 )
 missing=()
 for p in "${PACKAGES[@]}"; do
