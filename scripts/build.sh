@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Configures and builds into build/ (or $BUILD_DIR). Warnings are errors here.
-# SANITIZE=1 builds with AddressSanitizer and UndefinedBehaviorSanitizer
-# (the test command uses build-san/ for that); JOBS limits parallel jobs.
+# With target names (e.g. kestrova) only those and what they need are built.
+# SANITIZE=1 builds with AddressSanitizer and UndefinedBehaviorSanitizer (the
+# test command does so in build-san/).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
@@ -9,4 +10,6 @@ sanitize=OFF
 if [ "${SANITIZE:-0}" = 1 ]; then sanitize=ON; fi
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" \
   -DKESTROVA_WERROR=ON -DKESTROVA_SANITIZE="$sanitize" >/dev/null
-cmake --build "$build" -j"${JOBS:-$(nproc)}"
+targets=()
+for t in "$@"; do targets+=(--target "$t"); done
+cmake --build "$build" -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" "${targets[@]}"

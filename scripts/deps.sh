@@ -9,6 +9,8 @@ PACKAGES=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   # the clock draws "Arial"; Liberation Sans is its metric twin
   fonts-liberation fontconfig
+  # custom background pictures in WebP, TIFF and the other formats Qt reads
+  qt6-image-formats-plugins
   xvfb xauth
   # the test command's format check; Debian 12 ships clang-format 14, the
   # version the tree is formatted with

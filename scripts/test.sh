@@ -33,8 +33,8 @@ for arg in "$@"; do
 done
 build="${BUILD_DIR:-$root/build}"
 sanbuild="${SAN_BUILD_DIR:-$build-san}"
-jobs="${JOBS:-$(nproc)}"
-export JOBS="$jobs"
+jobs="${JOBS:-${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}}"
+export CMAKE_BUILD_PARALLEL_LEVEL="$jobs"
 
 summary=()
 failed=0

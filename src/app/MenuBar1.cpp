@@ -57,7 +57,12 @@ void MenuBar1::add(const QString& menu, const QString& name, const QString& capt
                    const QString& shortcut, Kind kind) {
     auto* a = new QAction(caption, owner_);
     a->setObjectName(name);
-    if (kind == Kind::Separator) a->setSeparator(true);
+    if (kind == Kind::Separator) {
+        // The menu would draw a separator's caption as a heading: the
+        // line alone shows.
+        a->setSeparator(true);
+        a->setText(QString());
+    }
     if (!shortcut.isEmpty()) {
         // "Cmd+" is the platform's command modifier: Ctrl here.
         QString keys = shortcut;

@@ -51,6 +51,25 @@ double val(const QString& text) {
     return std::strtod(number.c_str(), nullptr);
 }
 
+bool isNumber(const QString& text) {
+    int i = 0;
+    const int n = int(text.size());
+    if (n > 0 && (text[0] == QLatin1Char('+') || text[0] == QLatin1Char('-'))) ++i;
+    bool digits = false;
+    bool point = false;
+    for (; i < n; ++i) {
+        const QChar c = text[i];
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            digits = true;
+        } else if (c == QLatin1Char('.') && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    return digits;
+}
+
 qint64 toInteger(double x) {
     if (std::isnan(x)) return 0;
     constexpr double top = 9223372036854775808.0; // 2^63

@@ -28,6 +28,12 @@ double val(const QString& text);
 // limits; NaN gives 0. The one way reals become stored integers.
 qint64 toInteger(double x);
 
+// Whether a whole field text is a number: an optional sign, digits and at
+// most one decimal point, nothing else (no blanks, letters, commas or
+// exponents; "inf" and "nan" are not numbers). The empty text is not a
+// number here: each window decides itself whether an empty field passes.
+bool isNumber(const QString& text);
+
 // val() then toInteger(): what an integer setting gets from a typed text.
 inline qint64 intVal(const QString& text) {
     return toInteger(val(text));

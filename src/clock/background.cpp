@@ -1,8 +1,8 @@
 #include "clock/background.h"
 #include "app/builtin.h"
+#include "platform/safefile.h"
 #include "state/variables.h"
 #include <QFileInfo>
-#include <QImageReader>
 #include <QPainter>
 
 namespace background {
@@ -30,6 +30,11 @@ QImage stretched(const QImage& source, QSize size) {
     return img;
 }
 
+PathState locate(const QString& path) {
+    if (path.trimmed().isEmpty()) return PathState::NoItem;
+    return QFileInfo::exists(path) ? PathState::Present : PathState::Missing;
+}
+
 qint64 choose(qint64 code) {
     using variables::custompic;
     switch (code) {
@@ -54,10 +59,10 @@ qint64 choose(qint64 code) {
         return 4;
     case 5: {
         const QString path = variables::picabs;
-        if (path.trimmed().isEmpty()) throw MissingObject("no custom background file");
-        if (QFileInfo::exists(path)) {
-            QImageReader reader(path);
-            const QImage pic = reader.read();
+        const PathState state = locate(path);
+        if (state == PathState::NoItem) throw MissingObject("no custom background file");
+        if (state == PathState::Present) {
+            const QImage pic = platform::readPicture(path);
             if (pic.isNull()) throw MissingObject("custom background is not a picture");
             custompic = copyOf(&pic);
         } else if (custompic.isNull()) {

@@ -23,6 +23,11 @@ QImage copyOf(const QImage* source);
 // The whole of a picture stretched to exactly the given size.
 QImage stretched(const QImage& source, QSize size);
 
+// What a stored picture path names: nothing at all (an empty path), a file
+// that is not there, or a file that is.
+enum class PathState { NoItem, Missing, Present };
+PathState locate(const QString& path);
+
 // Sets `variables.custompic` for a code and returns the code to record
 // (6 is recorded as 1). Code 5 throws MissingObject when `variables.picabs`
 // names no file or a file that is not a picture, before anything changes; a

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QTextEdit>
 
@@ -17,7 +18,13 @@ class Binding : public QObject {
         setObjectName(QStringLiteral("__change_binding"));
     }
     Handler handler;
+    // Set while the handler answers a change the user made.
+    bool userChange = false;
 };
+
+Binding* bindingOf(QObject* o) {
+    return o->findChild<Binding*>(QStringLiteral("__change_binding"), Qt::FindDirectChildrenOnly);
+}
 
 Binding* attach(QObject* o, Handler h) {
     if (auto* old =
@@ -36,7 +43,11 @@ void run(QObject* o) {
 
 void onText(QLineEdit* e, Handler h) {
     Binding* b = attach(e, std::move(h));
-    QObject::connect(e, &QLineEdit::textChanged, b, [b] { b->handler(); });
+    QObject::connect(e, &QLineEdit::textChanged, b, [b] {
+        const auto restore = qScopeGuard([b, outer = b->userChange] { b->userChange = outer; });
+        b->userChange = true;
+        b->handler();
+    });
 }
 void onText(QTextEdit* e, Handler h) {
     Binding* b = attach(e, std::move(h));
@@ -59,6 +70,10 @@ void setText(QLineEdit* e, const QString& text) {
     {
         const QSignalBlocker block(e);
         e->setText(text);
+        // A text longer than the field shows its start, as a number is read;
+        // the field being typed in keeps its cursor where the typing goes on.
+        const Binding* b = bindingOf(e);
+        if (!e->hasFocus() && !(b && b->userChange)) e->setCursorPosition(0);
     }
     run(e);
 }

@@ -22,6 +22,7 @@ void onText(QPlainTextEdit* e, Handler h);
 void onIndex(QComboBox* c, Handler h);
 void onChecked(QAbstractButton* b, Handler h);
 
+// A field without the keyboard focus shows the start of what was written.
 void setText(QLineEdit* e, const QString& text);
 void setText(QTextEdit* e, const QString& text);
 void setText(QPlainTextEdit* e, const QString& text);

@@ -1,4 +1,5 @@
 #include "platform/fakeplatform.h"
+#include <QPrinter>
 
 namespace platform {
 
@@ -31,8 +32,25 @@ QString FakePlatform::saveFile(const QString& defaultName, const FileFilter& fil
     return saveAnswers.isEmpty() ? QString() : saveAnswers.dequeue();
 }
 
-std::optional<QColor> FakePlatform::pickColor(const QColor&, const QString&) {
+std::optional<QColor> FakePlatform::pickColor(const QColor& initial, const QString& prompt) {
+    colourRequests << qMakePair(initial, prompt);
+    if (onPickColor) onPickColor();
     return colourAnswers.isEmpty() ? std::nullopt : colourAnswers.dequeue();
+}
+
+bool FakePlatform::pageSetup(QPrinter& printer) {
+    ++pageSetups;
+    if (onPageSetup) onPageSetup(printer);
+    return pageSetupAnswer;
+}
+
+bool FakePlatform::printDialog(QPrinter& printer, QWidget*) {
+    ++printDialogs;
+    if (printAnswer && !printFile.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printFile);
+    }
+    return printAnswer;
 }
 
 SoundRef FakePlatform::loadSound(const QString& path) {

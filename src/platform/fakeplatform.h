@@ -17,9 +17,17 @@ class FakePlatform : public Platform {
     QList<FileFilter> openFilters; // filters the open dialogs were given
     QList<QPair<QString, FileFilter>> saveRequests;
     QQueue<std::optional<QColor>> colourAnswers;
+    QList<QPair<QColor, QString>> colourRequests; // starting colour and prompt of each picker
+    // Called while the colour picker is "up", before it returns.
+    std::function<void()> onPickColor;
     bool pageSetupAnswer = true;
     bool printAnswer = true;
+    int pageSetups = 0;
     int printDialogs = 0;
+    // Runs while the page setup dialog is "up", as a user's choices would.
+    std::function<void(QPrinter&)> onPageSetup;
+    // When set, an accepted print dialog prints to this PDF file.
+    QString printFile;
     QStringList openedUrls;
     QDateTime clock = QDateTime(QDate(2026, 1, 1), QTime(12, 0, 0));
     QSize screen = QSize(1920, 1080);
@@ -33,11 +41,8 @@ class FakePlatform : public Platform {
     QString openFile(const FileFilter& filter) override;
     QString saveFile(const QString& defaultName, const FileFilter& filter) override;
     std::optional<QColor> pickColor(const QColor& initial, const QString& prompt) override;
-    bool pageSetup(QPrinter&) override { return pageSetupAnswer; }
-    bool printDialog(QPrinter&, QWidget*) override {
-        ++printDialogs;
-        return printAnswer;
-    }
+    bool pageSetup(QPrinter& printer) override;
+    bool printDialog(QPrinter& printer, QWidget*) override;
     void openUrl(const QString& url) override { openedUrls << url; }
     QDateTime now() override { return clock; }
     QSize screenSize() override { return screen; }

@@ -1,17 +1,130 @@
 #include "platform/formkit.h"
 #include "platform/placement.h"
 #include <QApplication>
+#include <QComboBox>
+#include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
+#include <QValidator>
 #include <QWidget>
+#include <limits>
 
 namespace form {
 
-QFont pixelFont(int px, bool bold) {
-    QFont f = QApplication::font();
+namespace {
+
+QFont formFont(int px) {
+    QFont f(QString::fromLatin1(kFormFamily));
     f.setPixelSize(px);
+    f.setStyleHint(QFont::SansSerif);
+    return f;
+}
+
+// A pop-up menu changes its row by the wheel only while it holds the
+// keyboard focus. Turned over an unfocused one, the wheel goes on to the
+// window behind it, as it would over a label.
+class WheelGuard : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::Polish && e->type() != QEvent::Wheel) return false;
+        auto* box = qobject_cast<QComboBox*>(o);
+        if (!box) return false;
+        if (e->type() == QEvent::Polish) {
+            // The wheel would otherwise hand the pop-up the focus first.
+            if (box->focusPolicy() == Qt::WheelFocus) box->setFocusPolicy(Qt::StrongFocus);
+            return false;
+        }
+        if (box->hasFocus()) return false;
+        e->ignore();
+        return true;
+    }
+};
+
+int digitCount(const QString& s) {
+    int n = 0;
+    for (QChar c : s)
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ++n;
+    return n;
+}
+
+QString outsideRule(const QString& s) {
+    QString out;
+    for (QChar c : s)
+        if (!(c >= QLatin1Char('0') && c <= QLatin1Char('9')) && c != QLatin1Char(',')) out += c;
+    return out;
+}
+
+bool isSubsequence(const QString& part, const QString& whole) {
+    qsizetype j = 0;
+    for (QChar c : part) {
+        while (j < whole.size() && whole[j] != c)
+            ++j;
+        if (j == whole.size()) return false;
+        ++j;
+    }
+    return true;
+}
+
+// Qt checks an edit only while the text before it passed; a text the
+// program wrote that breaks the rule would let anything be typed after it.
+// So nothing the program writes counts as failing here, and the director's
+// edits are measured against the text the field held before them.
+class DigitsRule : public QValidator {
+  public:
+    DigitsRule(QLineEdit* field, int maxDigits)
+        : QValidator(field), field_(field), held_(field->text()), max_(maxDigits) {}
+
+    State validate(QString& input, int&) const override {
+        // A write from code leaves the field unmodified; so does undoing back
+        // to it.
+        if (!field_ || !field_->isModified()) return take(input, Acceptable);
+        const int digits = digitCount(input);
+        const QString odd = outsideRule(input);
+        if (odd.isEmpty() && digits <= max_) return take(input, Acceptable);
+        if (isSubsequence(odd, outsideRule(held_)) && digits <= qMax(max_, digitCount(held_)))
+            return take(input, Intermediate);
+        return Invalid;
+    }
+
+  private:
+    State take(const QString& input, State s) const {
+        held_ = input;
+        return s;
+    }
+
+    QPointer<QLineEdit> field_;
+    mutable QString held_;
+    int max_;
+};
+
+} // namespace
+
+QFont pixelFont(int px, bool bold) {
+    QFont f = formFont(px);
     f.setBold(bold);
     return f;
+}
+
+void prepareApplication() {
+    QApplication::setFont(formFont(kFormPixelSize));
+    static QPointer<WheelGuard> guard;
+    if (!guard && qApp) {
+        guard = new WheelGuard(qApp);
+        qApp->installEventFilter(guard);
+    }
+}
+
+void noLengthLimit(QLineEdit* field) {
+    field->setMaxLength(std::numeric_limits<int>::max());
+}
+
+void digitsOnly(QLineEdit* field, int maxDigits) {
+    field->setValidator(new DigitsRule(field, maxDigits));
 }
 
 void place(QWidget* w, const char* name, QRect r) {

@@ -11,13 +11,37 @@
 #include <optional>
 
 class QLabel;
+class QLineEdit;
 class QMenuBar;
 class QWidget;
 
 namespace form {
 
+// The face of every form. The forms' widths were made for a narrower face
+// than the desktop's usual sans serif, whose captions would be cut.
+inline constexpr const char* kFormFamily = "Liberation Sans";
+// The size of captions whose form gives none.
+inline constexpr int kFormPixelSize = 12;
+
 // The forms' sizes are pixels (their layouts were made at 72 dpi).
 QFont pixelFont(int px, bool bold = false);
+
+// Once, as the application starts (the tests' too): the forms' face as the
+// application's font, and pop-up menus that leave the mouse wheel alone
+// unless they hold the keyboard focus, so a wheel turned over a window
+// never changes a row the director did not choose.
+void prepareApplication();
+
+// A field's length limit lifted: its text may be as long as the director
+// types or a file holds (a line edit otherwise keeps the first 32,767
+// characters and drops the rest without a word).
+void noLengthLimit(QLineEdit* field);
+
+// The typing rule of a number field: digits, at most maxDigits of them, and
+// commas, which the field's own handler removes. Text the program writes
+// goes in unchanged; once such a text breaks the rule, the director may
+// still delete from it but adds nothing the rule forbids.
+void digitsOnly(QLineEdit* field, int maxDigits);
 
 // Places a control at its design rectangle, names it and gives it its font.
 void place(QWidget* w, const char* name, QRect r);

@@ -3,26 +3,6 @@
 
 namespace schedule {
 
-bool isNumber(const QString& text) {
-    int i = 0;
-    const int n = int(text.size());
-    if (n == 0) return true;
-    if (text[0] == QLatin1Char('+') || text[0] == QLatin1Char('-')) ++i;
-    bool digits = false;
-    bool point = false;
-    for (; i < n; ++i) {
-        const QChar c = text[i];
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
-            digits = true;
-        } else if (c == QLatin1Char('.') && !point) {
-            point = true;
-        } else {
-            return false;
-        }
-    }
-    return digits;
-}
-
 QString withoutCommas(const QString& text) {
     QString t = text;
     t.remove(QLatin1Char(','));
@@ -53,8 +33,10 @@ QString failingLevels(const LevelTexts& small, const LevelTexts& big, const Leve
     QString list;
     for (int i = 1; i <= kLevels; ++i) {
         const size_t k = size_t(i);
+        // An empty field passes and stores 0, so a schedule loaded with empty
+        // or zero antes can be confirmed unchanged.
         for (const QString* t : {&small[k], &big[k], &ante[k]})
-            if (!isNumber(*t)) list += QLatin1Char(' ') + QString::number(i);
+            if (!t->isEmpty() && !num::isNumber(*t)) list += QLatin1Char(' ') + QString::number(i);
     }
     return list;
 }
@@ -139,22 +121,6 @@ std::optional<qint64> breakNumberStep(qint64 shown, bool up) {
     if (up && shown < kBreaks) return shown + 1;
     if (!up && shown > 1) return shown - 1;
     return std::nullopt;
-}
-
-QString breakMessage(const QString& typed) {
-    QString t = typed;
-    t.replace(QLatin1String("\r\n"), QLatin1String(" "));
-    t.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    t.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    t.replace(QChar(0x2028), QLatin1Char(' '));
-    t.replace(QChar(0x2029), QLatin1Char(' '));
-    return t;
-}
-
-Opening opening(bool gameon, bool clockFullScreen) {
-    if (!gameon) return {true, true};
-    if (clockFullScreen) return {false, false};
-    return {false, std::nullopt};
 }
 
 } // namespace schedule

@@ -12,12 +12,6 @@ namespace schedule {
 inline constexpr int kLevels = 26;
 inline constexpr int kBreaks = 25;
 
-// Whether a whole field text reads as a number: an optional sign, digits and
-// at most one decimal point, nothing else (no blanks, letters, commas or
-// exponents). An empty text passes and counts as 0, so a schedule that was
-// loaded with empty or zero antes can be confirmed unchanged.
-bool isNumber(const QString& text);
-
 // The text with every comma taken out.
 QString withoutCommas(const QString& text);
 
@@ -35,7 +29,8 @@ enum class Column { Small, Big, Ante };
 QString fieldMessage(Column c);
 
 // " 3 7 7": one blank and the level number for every field of levels 1 to 26
-// that is not a number, small, big and ante in turn. Empty when all pass.
+// that is neither empty nor a number (num::isNumber), small, big and ante in
+// turn. Empty when all pass.
 // The texts are indexed by level, from 1; index 0 is ignored.
 using LevelTexts = std::array<QString, kLevels + 1>;
 QString failingLevels(const LevelTexts& small, const LevelTexts& big, const LevelTexts& ante);
@@ -70,18 +65,5 @@ std::optional<qint64> breakCountStep(qint64 shown, qint64 stored, bool up);
 
 // The break number after one arrow click, or nothing at 1 (down) or 25 (up).
 std::optional<qint64> breakNumberStep(qint64 shown, bool up);
-
-// A break message as it is kept: every line break becomes one blank, because
-// the settings file holds one value per line.
-QString breakMessage(const QString& typed);
-
-// How a setting window opens: centred with its menu bar shown when no
-// tournament runs; in place while one does, its bar hidden when the clock
-// fills the screen and otherwise left as it is.
-struct Opening {
-    bool centre;
-    std::optional<bool> menuBarVisible; // nothing: leave it as it is
-};
-Opening opening(bool gameon, bool clockFullScreen);
 
 } // namespace schedule

@@ -1,6 +1,7 @@
 #include "settings/prefs.h"
+#include "app/windows.h"
 #include "platform/codeset.h"
-#include "setup/Window1.h"
+#include "platform/formkit.h"
 #include "state/variables.h"
 #include <QCheckBox>
 #include <QGroupBox>
@@ -8,14 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-namespace {
-QFont twelve() {
-    QFont f;
-    f.setPixelSize(12);
-    return f;
-}
-} // namespace
 
 prefs::prefs() {
     setObjectName(QStringLiteral("prefs"));
@@ -30,20 +23,21 @@ prefs::prefs() {
     CheckBox1 = new QCheckBox(QStringLiteral("Save All Settings When Tournament Starts"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->setGeometry(36, 32, 281, 20);
-    CheckBox1->setFont(twelve());
+    CheckBox1->setFont(form::pixelFont(12));
     StaticText1 = new QLabel(QStringLiteral("Currency Symbol:"), this);
     StaticText1->setObjectName(QStringLiteral("StaticText1"));
     StaticText1->setGeometry(36, 63, 108, 20);
-    StaticText1->setFont(twelve());
+    StaticText1->setFont(form::pixelFont(12));
     EditField1 = new QLineEdit(this);
     EditField1->setObjectName(QStringLiteral("EditField1"));
     EditField1->setGeometry(145, 62, 32, 22);
-    EditField1->setFont(twelve());
+    EditField1->setFont(form::pixelFont(12));
+    form::noLengthLimit(EditField1);
     CheckBox2 =
         new QCheckBox(QStringLiteral("Warn Me When Prizepool Does Not Equal Payouts"), this);
     CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
     CheckBox2->setGeometry(36, 93, 315, 20);
-    CheckBox2->setFont(twelve());
+    CheckBox2->setFont(form::pixelFont(12));
     PushButton1 = new QPushButton(QStringLiteral("OK"), this);
     PushButton1->setObjectName(QStringLiteral("PushButton1"));
     PushButton1->setGeometry(288, 144, 69, 22);
@@ -71,20 +65,24 @@ void prefs::CheckBox2_Action() {
     // read by OK
 }
 
+bool prefs::CancelClose(bool appQuitting) {
+    // A window manager may give the window a close box of its own: it does
+    // what OK does, so the edits are kept and the status line follows them.
+    if (!appQuitting && !stored_) store();
+    return false;
+}
+
 void prefs::PushButton1_Action() {
-    using namespace variables;
-    Window1::reach()->StaticText10->setText(
-        saveallsettings == 1 ? QStringLiteral("Auto-Save All Settings Upon Start: On")
-                             : QStringLiteral("Auto-Save Settings Upon Start: Off"));
-    gcurrency = EditField1->text();
-    noerror = CheckBox2->isChecked() ? 0 : 1;
+    store();
     close();
 }
 
-void prefs::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape) {
-        e->accept();
-        return;
-    }
-    QDialog::keyPressEvent(e);
+void prefs::store() {
+    stored_ = true;
+    using namespace variables;
+    windows::setAutoSaveStatus(saveallsettings == 1
+                                   ? QStringLiteral("Auto-Save All Settings Upon Start: On")
+                                   : QStringLiteral("Auto-Save Settings Upon Start: Off"));
+    gcurrency = EditField1->text();
+    noerror = CheckBox2->isChecked() ? 0 : 1;
 }

@@ -21,6 +21,11 @@ void BevelButton::setCaptionOffset(int px) {
     update();
 }
 
+int BevelButton::captionRoom() const {
+    if (icon_.isNull()) return width();
+    return width() - (iconOffset_ + icon_.width() + 4);
+}
+
 void BevelButton::paintEvent(QPaintEvent*) {
     QStylePainter p(this);
     QStyleOptionButton opt;

@@ -6,6 +6,9 @@
 
 class BevelButton : public QPushButton {
     Q_OBJECT
+    // The width the caption may take: the whole button, or the room to the
+    // picture's right when the caption is too wide to sit centred.
+    Q_PROPERTY(int captionRoom READ captionRoom)
   public:
     BevelButton(const QString& caption, const QImage* icon, QWidget* parent);
 
@@ -15,6 +18,7 @@ class BevelButton : public QPushButton {
     void setIconOffset(int px);
     int captionOffset() const { return captionOffset_; }
     void setCaptionOffset(int px);
+    int captionRoom() const;
 
   protected:
     void paintEvent(QPaintEvent*) override;

@@ -35,6 +35,8 @@ class TestApp : public QObject {
     void bignums2();
     void val_data();
     void val();
+    void isNumber_data();
+    void isNumber();
     void toInteger_data();
     void toInteger();
     void saturatingArithmetic();
@@ -120,6 +122,34 @@ void TestApp::val() {
     QFETCH(QString, text);
     QFETCH(double, value);
     QCOMPARE(num::val(text), value);
+}
+
+void TestApp::isNumber_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("number");
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("zero") << "0" << true;
+    QTest::newRow("digits") << "1500" << true;
+    QTest::newRow("decimal") << "12.7" << true;
+    QTest::newRow("negative") << "-25" << true;
+    QTest::newRow("comma") << "1,500" << false;
+    QTest::newRow("letters") << "abc" << false;
+    QTest::newRow("trailing letter") << "12a" << false;
+    QTest::newRow("leading blank") << " 12" << false;
+    QTest::newRow("inner blank") << "1 2" << false;
+    QTest::newRow("exponent") << "1e3" << false;
+    QTest::newRow("point alone") << "." << false;
+    QTest::newRow("two points") << "1.2.3" << false;
+    QTest::newRow("sign alone") << "-" << false;
+    QTest::newRow("infinity") << "inf" << false;
+    QTest::newRow("not a number") << "nan" << false;
+    QTest::newRow("trailing point") << "12." << true;
+}
+
+void TestApp::isNumber() {
+    QFETCH(QString, text);
+    QFETCH(bool, number);
+    QCOMPARE(num::isNumber(text), number);
 }
 
 void TestApp::toInteger_data() {
@@ -284,6 +314,7 @@ void TestApp::menuBarHasItsItemsInOrder() {
     QVERIFY(bar->item("FilePreferences")->shortcut().isEmpty());
     QVERIFY(bar->item("AppleAbout")->shortcut().isEmpty());
     QVERIFY(bar->item("UntitledMenu6")->isSeparator());
+    QVERIFY(bar->item("UntitledMenu6")->text().isEmpty()); // a menu would draw it
 
     QMainWindow w;
     QMenuBar* mb = bar->buildBar(&w);

@@ -1,5 +1,6 @@
 #include "platform/codeset.h"
 #include "platform/fakeplatform.h"
+#include "platform/formkit.h"
 #include "platform/modetimer.h"
 #include "platform/placement.h"
 #include "platform/singlewindow.h"
@@ -7,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QWheelEvent>
 
 namespace {
 struct Log {
@@ -42,6 +44,10 @@ class TestPlatform : public QObject {
     void modeTimerModes();
     void codeSetRunsHandlerForSameValue();
     void fakeRecordsAndAnswers();
+    void popupTakesTheWheelOnlyWithFocus();
+    void digitsRule_data();
+    void digitsRule();
+    void codeWritesShowTheStart();
 };
 
 void TestPlatform::centred_data() {
@@ -169,6 +175,109 @@ void TestPlatform::fakeRecordsAndAnswers() {
     QCOMPARE(t0.secsTo(platform::current().now()), 900);
     QCOMPARE(platform::current().screenSize(), QSize(1920, 1080));
     QVERIFY(!platform::current().loadSound(testenv::home() + "/nothing.wav"));
+}
+
+namespace {
+// One notch of the wheel turned towards the user over the middle of w.
+void turnWheel(QWidget* w) {
+    const QPointF at(w->width() / 2.0, w->height() / 2.0);
+    QWheelEvent e(at, w->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &e);
+}
+} // namespace
+
+void TestPlatform::popupTakesTheWheelOnlyWithFocus() {
+    // A pop-up no window code prepared: the rule holds for every window.
+    QWidget window;
+    auto* field = new QLineEdit(&window);
+    auto* popup = new QComboBox(&window);
+    popup->addItems({"a", "b", "c"});
+    popup->move(0, 40);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(popup->focusPolicy(), Qt::StrongFocus); // the wheel hands out no focus
+    field->setFocus();
+    turnWheel(popup);
+    QCOMPARE(popup->currentIndex(), 0);
+    QVERIFY(!popup->hasFocus());
+
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    popup->setFocus();
+    QVERIFY(popup->hasFocus());
+    turnWheel(popup);
+    QCOMPARE(popup->currentIndex(), 1);
+}
+
+void TestPlatform::digitsRule_data() {
+    QTest::addColumn<QString>("held"); // written by the program
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<QString>("typed"); // "\b" is Backspace
+    QTest::addColumn<QString>("after");
+    QTest::newRow("digits and commas") << "" << 0 << "1,5x0 0-"
+                                       << "1,500";
+    QTest::newRow("ten digits at most") << "" << 0 << "12345678901"
+                                        << "1234567890";
+    QTest::newRow("commas count no digit") << "" << 0 << "1,234,567,890"
+                                           << "1,234,567,890";
+    QTest::newRow("minus written: no letter typed") << "-50" << 3 << "x-7"
+                                                    << "-507";
+    QTest::newRow("minus written: deleting goes") << "-50" << 3 << "\b\b"
+                                                  << "-";
+    QTest::newRow("eleven written: no digit more") << "12345678901" << 11 << "2"
+                                                   << "12345678901";
+    QTest::newRow("eleven written: back to ten stays") << "12345678901" << 11 << "\b3"
+                                                       << "1234567890";
+    QTest::newRow("blank written stays one") << "1 0" << 3 << " 5"
+                                             << "1 05";
+}
+
+void TestPlatform::digitsRule() {
+    QFETCH(QString, held);
+    QFETCH(int, cursor);
+    QFETCH(QString, typed);
+    QFETCH(QString, after);
+    QLineEdit f;
+    form::digitsOnly(&f, 10);
+    ctl::setText(&f, held);
+    QCOMPARE(f.text(), held); // the program's text goes in as it is
+    f.setCursorPosition(cursor);
+    for (QChar c : typed) {
+        if (c == QLatin1Char('\b'))
+            QTest::keyClick(&f, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(&f, QString(c));
+    }
+    QCOMPARE(f.text(), after);
+    // A paste is one edit under the same rule.
+    f.selectAll();
+    f.insert(QStringLiteral("2,000"));
+    QCOMPARE(f.text(), QStringLiteral("2,000"));
+    f.insert(QStringLiteral("a"));
+    QCOMPARE(f.text(), QStringLiteral("2,000"));
+}
+
+void TestPlatform::codeWritesShowTheStart() {
+    QLineEdit f;
+    f.resize(80, 22);
+    ctl::setText(&f, QStringLiteral("9223372036854775807"));
+    QCOMPARE(f.cursorPosition(), 0);
+    // The field's own handler rewriting what is being typed keeps the cursor
+    // where the typing goes on.
+    ctl::onText(&f, [&f] {
+        if (f.text().contains(QLatin1Char(',')))
+            ctl::setText(&f, f.text().remove(QLatin1Char(',')));
+    });
+    f.clear();
+    QTest::keyClicks(&f, QStringLiteral("1,500"));
+    QCOMPARE(f.text(), QStringLiteral("1500"));
+    QCOMPARE(f.cursorPosition(), 4);
+
+    form::noLengthLimit(&f);
+    const QString longText(40000, QLatin1Char('7'));
+    ctl::setText(&f, longText);
+    QCOMPARE(f.text(), longText);
 }
 
 KESTROVA_TEST_MAIN(TestPlatform)

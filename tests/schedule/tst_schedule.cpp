@@ -1,4 +1,5 @@
 #include "app/MenuBar1.h"
+#include "app/numbers.h"
 #include "clock/timerwindow.h"
 #include "platform/codeset.h"
 #include "platform/fakeplatform.h"
@@ -20,6 +21,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -87,8 +89,6 @@ class TestSchedule : public QObject {
     void cleanup();
 
     // The rules without a window
-    void numberTest_data();
-    void numberTest();
     void doublingSaturates();
     void failingLevelList();
     void presetTables();
@@ -106,6 +106,11 @@ class TestSchedule : public QObject {
     void fieldChecks();
     void sameTextStillDoublesTheBigBlind();
     void typingIsLimitedButCodeIsNot();
+    void pastedCommasAreTakenOut();
+    void typingRuleHoldsOverAStoredText();
+    void longTextsAreKeptAndShowTheirStart();
+    void wheelOverUnfocusedPopupsChangesNothing();
+    void editorCaptions();
     void okListsFailingLevels();
     void okStoresTruncatedValues();
     void okAcceptsLoadedScheduleUnchanged();
@@ -151,31 +156,6 @@ void TestSchedule::cleanup() {
 
 // ---------------------------------------------------------------- rules
 
-void TestSchedule::numberTest_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("number");
-    QTest::newRow("empty counts as 0") << "" << true;
-    QTest::newRow("zero") << "0" << true;
-    QTest::newRow("digits") << "1500" << true;
-    QTest::newRow("decimal") << "12.7" << true;
-    QTest::newRow("negative") << "-25" << true;
-    QTest::newRow("comma") << "1,500" << false;
-    QTest::newRow("letters") << "abc" << false;
-    QTest::newRow("trailing letter") << "12a" << false;
-    QTest::newRow("leading blank") << " 12" << false;
-    QTest::newRow("inner blank") << "1 2" << false;
-    QTest::newRow("exponent") << "1e3" << false;
-    QTest::newRow("point alone") << "." << false;
-    QTest::newRow("two points") << "1.2.3" << false;
-    QTest::newRow("sign alone") << "-" << false;
-}
-
-void TestSchedule::numberTest() {
-    QFETCH(QString, text);
-    QFETCH(bool, number);
-    QCOMPARE(schedule::isNumber(text), number);
-}
-
 void TestSchedule::doublingSaturates() {
     QCOMPARE(schedule::doubled("12.7"), qint64(25));
     QCOMPARE(schedule::doubled("-12.7"), qint64(-25));
@@ -218,7 +198,7 @@ void TestSchedule::presetTables() {
     // Every text is plain digits, so writing them raises no field message.
     for (int row = 1; row <= 3; ++row)
         for (const QString& t : schedule::presetSmallBlinds(row) + schedule::presetAntes(row))
-            QVERIFY2(!t.isEmpty() && schedule::isNumber(t) && !t.contains('.'), qPrintable(t));
+            QVERIFY2(!t.isEmpty() && num::isNumber(t) && !t.contains('.'), qPrintable(t));
 }
 
 void TestSchedule::antesStartArrows() {
@@ -244,19 +224,19 @@ void TestSchedule::breakSteps() {
 }
 
 void TestSchedule::breakMessageIsOneLine() {
-    QCOMPARE(schedule::breakMessage("Dinner\nin the bar"), QString("Dinner in the bar"));
-    QCOMPARE(schedule::breakMessage("a\r\nb\rc"), QString("a b c"));
-    QCOMPARE(schedule::breakMessage("plain"), QString("plain"));
+    QCOMPARE(form::oneLine("Dinner\nin the bar"), QString("Dinner in the bar"));
+    QCOMPARE(form::oneLine("a\r\nb\rc"), QString("a b c"));
+    QCOMPARE(form::oneLine("plain"), QString("plain"));
 }
 
 void TestSchedule::openingByTournament() {
-    const auto idle = schedule::opening(false, true);
+    const auto idle = form::opening(false, true);
     QVERIFY(idle.centre);
     QCOMPARE(idle.menuBarVisible, std::optional<bool>(true));
-    const auto full = schedule::opening(true, true);
+    const auto full = form::opening(true, true);
     QVERIFY(!full.centre);
     QCOMPARE(full.menuBarVisible, std::optional<bool>(false));
-    const auto windowed = schedule::opening(true, false);
+    const auto windowed = form::opening(true, false);
     QVERIFY(!windowed.centre);
     QVERIFY(!windowed.menuBarVisible.has_value());
 }
@@ -269,7 +249,7 @@ void TestSchedule::editorOpensCentredWithStoredSchedule() {
     custominput* w = custominput::reach();
     QCOMPARE(w->windowTitle(), QString("Tournament Blind And Ante Schedule"));
     QVERIFY(w->isModal());
-    QCOMPARE(w->pos(), QPoint(368, 157));
+    QCOMPARE(w->geometry().topLeft(), QPoint(368, 157));
     QVERIFY(w->menuBar()->isVisibleTo(w));
     QCOMPARE(w->content()->size(), QSize(703, 585));
     QCOMPARE(custominput::reach(), w);
@@ -310,13 +290,13 @@ void TestSchedule::editorOpensCentredWithStoredSchedule() {
 void TestSchedule::editorCentringTruncatesTowardZero() {
     fake().screen = QSize(1440, 480);
     custominput* w = custominput::reach();
-    QCOMPARE(w->pos(), QPoint(368, -52));
+    QCOMPARE(w->geometry().topLeft(), QPoint(368, -52));
 }
 
 void TestSchedule::editorDuringTournamentStaysInPlace() {
     variables::gameon = true; // the clock is not full screen: bar as designed
     custominput* w = custominput::reach();
-    QVERIFY(w->pos() != QPoint(608, 247));
+    QVERIFY(w->geometry().topLeft() != QPoint(608, 247));
     QVERIFY(w->menuBar()->isVisibleTo(w));
     QCOMPARE(levelTexts(w, 2), (QStringList{n(variables::smallblind[2]), n(variables::bigblind[2]),
                                             n(variables::currentante[2])}));
@@ -361,7 +341,7 @@ void TestSchedule::fieldChecks_data() {
     QTest::addColumn<QString>("fieldAfter");
     QTest::addColumn<QString>("bigAfter"); // empty: the big blind is not checked
     QTest::addColumn<QStringList>("messages");
-    const QString small = schedule::fieldMessage(Column::Small);
+    const QString small = "Small Blind Fields May Not Contain Spaces, Letters or Commas.";
     QTest::newRow("comma taken out") << Column::Small << 4 << "1,500"
                                      << "1500"
                                      << "3000" << QStringList();
@@ -431,6 +411,119 @@ void TestSchedule::typingIsLimitedButCodeIsNot() {
     QVERIFY(fake().messages.isEmpty());
 }
 
+void TestSchedule::pastedCommasAreTakenOut() {
+    custominput* w = custominput::reach();
+    QLineEdit* f = w->small(4);
+    f->selectAll();
+    f->insert("1,500"); // what a paste does
+    QCOMPARE(f->text(), QString("1500"));
+    QCOMPARE(w->big(4)->text(), QString("3000"));
+    w->ante(4)->selectAll();
+    w->ante(4)->insert("2,000");
+    QCOMPARE(w->ante(4)->text(), QString("2000"));
+    QVERIFY(fake().messages.isEmpty());
+}
+
+void TestSchedule::typingRuleHoldsOverAStoredText() {
+    // A file may hold blinds the mask could never take: eleven digits, or
+    // a minus sign. The director still types digits only, and no more of
+    // them.
+    variables::smallblind[5] = 12345678901;
+    variables::bigblind[5] = -50;
+    custominput* w = custominput::reach();
+    QLineEdit* small = w->small(5);
+    QLineEdit* big = w->big(5);
+    QCOMPARE(small->text(), QString("12345678901"));
+    QCOMPARE(big->text(), QString("-50"));
+    QTest::keyClick(small, Qt::Key_End);
+    QTest::keyClicks(small, "7x ");
+    QCOMPARE(small->text(), QString("12345678901"));
+    QTest::keyClick(big, Qt::Key_End);
+    QTest::keyClicks(big, "a-0");
+    QCOMPARE(big->text(), QString("-500"));
+    QTest::keyClick(big, Qt::Key_Home);
+    QTest::keyClick(big, Qt::Key_Delete);
+    QCOMPARE(big->text(), QString("500"));
+    QTest::keyClicks(big, "-");
+    QCOMPARE(big->text(), QString("500"));
+    QVERIFY(fake().messages.isEmpty());
+}
+
+void TestSchedule::longTextsAreKeptAndShowTheirStart() {
+    variables::smallblind[1] = kMax;
+    variables::bigblind[2] = kMax;
+    custominput* w = custominput::reach();
+    QCOMPARE(w->small(1)->text(), n(kMax));
+    QCOMPARE(w->small(1)->cursorPosition(), 0);
+    QCOMPARE(w->big(2)->cursorPosition(), 0);
+    ctl::setIndex(w->PopupMenu1(), 3); // the big blinds follow the small ones
+    QCOMPARE(w->big(26)->text(), QString("20000000"));
+    QCOMPARE(w->big(26)->cursorPosition(), 0);
+
+    // No length limit: what a field is given, it keeps.
+    const QString digits(40000, '1');
+    ctl::setText(w->ante(3), digits);
+    QCOMPARE(w->ante(3)->text(), digits);
+    closeWindows();
+
+    const QString message = QString(40000, 'x') + "end";
+    variables::breaktext[1] = message;
+    breaks* b = breaks::reach();
+    QCOMPARE(b->EditField1()->text(), message);
+    QCOMPARE(b->EditField1()->cursorPosition(), 0);
+    b->PushButton1_Action();
+    QCOMPARE(variables::breaktext[1], message);
+}
+
+void TestSchedule::wheelOverUnfocusedPopupsChangesNothing() {
+    auto turn = [](QWidget* w) {
+        const QPointF at(w->width() / 2.0, w->height() / 2.0);
+        QWheelEvent e(at, w->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w, &e);
+    };
+    custominput* w = custominput::reach();
+    const QStringList typed = levelTexts(w, 1);
+    turn(w->PopupMenu1());
+    QCOMPARE(w->PopupMenu1()->currentIndex(), 0);
+    QCOMPARE(levelTexts(w, 1), typed);
+    closeWindows();
+
+    variables::enablebreaks = true;
+    breaks* b = breaks::reach();
+    turn(b->popupMenu1());
+    QCOMPARE(b->popupMenu1()->currentText(), QString("5 Mins"));
+    QCOMPARE(variables::bmins, qint64(5));
+}
+
+void TestSchedule::editorCaptions() {
+    custominput* w = custominput::reach();
+    auto text = [w](const char* name) {
+        if (auto* l = w->findChild<QLabel*>(name)) return l->text();
+        if (auto* b = w->findChild<QAbstractButton*>(name)) return b->text();
+        return QString("(no %1)").arg(name);
+    };
+    const QStringList names{"StaticText2",  "StaticText3",  "StaticText31", "StaticText17",
+                            "StaticText18", "StaticText32", "StaticText33", "StaticText34",
+                            "StaticText35", "StaticText36", "StaticText37", "StaticText38",
+                            "antestart",    "PushButton1",  "PushButton2",  "PushButton3"};
+    QStringList texts;
+    for (const QString& name : names)
+        texts << text(qPrintable(name));
+    QCOMPARE(texts,
+             (QStringList{"Small", "Big", "Ante", "Small", "Big", "Ante", "1st  SB:", "1st BB:",
+                          "Antes Start at Level:", "Starting Ante:", "Standard\nStructure",
+                          "Custom\nStructure", "No Antes", "OK", "Auto Fill Now", "Cancel"}));
+    QCOMPARE(w->GroupBox1()->title(), QString("Optional Auto Fill Pre-Sets"));
+    QStringList rows;
+    for (int i = 0; i < w->PopupMenu1()->count(); ++i)
+        rows << w->PopupMenu1()->itemText(i);
+    QCOMPARE(rows,
+             (QStringList{"Choose A Preset...", "Standard WSOP 500 Buy-in Structure",
+                          "Standard WSOP 10000 Buy-in Structure", "5-10 Blind Structure - No Antes",
+                          "25 - 25 And Then Double Structure - No Antes"}));
+}
+
 void TestSchedule::okListsFailingLevels() {
     custominput* w = custominput::reach();
     const auto before = variables::smallblind;
@@ -439,9 +532,9 @@ void TestSchedule::okListsFailingLevels() {
     ctl::setText(w->ante(7), "z");
     fake().messages.clear();
     w->PushButton1_Action();
-    QCOMPARE(fake().messageTexts(), QStringList{schedule::okRefusal(" 3 7 7")});
-    QCOMPARE(fake().messageTexts()[0].section('\r', 1),
-             QString("Please Review Blind Number(s):  3 7 7"));
+    QCOMPARE(fake().messageTexts(),
+             QStringList{"Blinds and Ante Fields May Not Contain Spaces, Letters or Commas.\r"
+                         "Please Review Blind Number(s):  3 7 7"});
     QVERIFY(custominput::isOpen());
     QCOMPARE(w->small(3)->text(), QString("x"));
     QVERIFY(variables::smallblind == before);
@@ -508,43 +601,70 @@ void TestSchedule::cancelAndCloseBoxStoreNothing() {
 }
 
 void TestSchedule::presets_data() {
+    // The four structures written out, levels 1 to 26: small blinds and antes;
+    // each big blind is twice its small blind, but for level 1 of the last.
     QTest::addColumn<int>("row");
-    QTest::addColumn<int>("level");
-    QTest::addColumn<QStringList>("texts");
-    QTest::newRow("500 first") << 1 << 1 << QStringList{"25", "50", "0"};
-    QTest::newRow("500 level 4") << 1 << 4 << QStringList{"100", "200", "25"};
-    QTest::newRow("500 last") << 1 << 26 << QStringList{"55000", "110000", "11000"};
-    QTest::newRow("10000 first") << 2 << 1 << QStringList{"25", "50", "0"};
-    QTest::newRow("10000 level 7") << 2 << 7 << QStringList{"250", "500", "50"};
-    QTest::newRow("10000 last") << 2 << 26 << QStringList{"20000", "40000", "5000"};
-    QTest::newRow("5-10 first") << 3 << 1 << QStringList{"5", "10", "0"};
-    QTest::newRow("5-10 level 12") << 3 << 12 << QStringList{"3000", "6000", "0"};
-    QTest::newRow("5-10 last") << 3 << 26 << QStringList{"10000000", "20000000", "0"};
-    QTest::newRow("25-25 first") << 4 << 1 << QStringList{"25", "25", "0"};
-    QTest::newRow("25-25 second") << 4 << 2 << QStringList{"25", "50", "0"};
-    QTest::newRow("25-25 third") << 4 << 3 << QStringList{"50", "100", "0"};
-    QTest::newRow("25-25 last") << 4 << 26 << QStringList{n(25LL << 24), n(25LL << 25), "0"};
+    QTest::addColumn<QList<qint64>>("smalls");
+    QTest::addColumn<QList<qint64>>("antes");
+    QTest::addColumn<qint64>("firstBig"); // level 1's big blind; twice the small blind after
+    QTest::newRow("WSOP 500") << 1 << QList<qint64>{25,    50,    100,   100,   150,   200,   300,
+                                                    500,   500,   1000,  1500,  2000,  3000,  4000,
+                                                    5000,  5000,  10000, 15000, 20000, 25000, 30000,
+                                                    35000, 40000, 45000, 50000, 55000}
+                              << QList<qint64>{0,    0,    0,    25,    25,   50,   75,
+                                               100,  200,  300,  500,   500,  1000, 1000,
+                                               1000, 2000, 3000, 4000,  5000, 5000, 6000,
+                                               7000, 8000, 9000, 10000, 11000}
+                              << qint64(50);
+    QTest::newRow("WSOP 10000") << 2 << QList<qint64>{25,   50,    100,   100,   150,  200,  250,
+                                                      300,  400,   500,   600,   800,  1000, 1200,
+                                                      1500, 2000,  2500,  3000,  4000, 5000, 6000,
+                                                      8000, 10000, 12000, 15000, 20000}
+                                << QList<qint64>{0,    0,    0,    25,   50,   50,   50,
+                                                 75,   100,  100,  200,  200,  300,  400,
+                                                 500,  500,  500,  1000, 1000, 1000, 2000,
+                                                 2000, 3000, 4000, 5000, 5000}
+                                << qint64(50);
+    QTest::newRow("5-10") << 3 << QList<qint64>{5,       10,      15,     25,      50,      100,
+                                                200,     300,     500,    1000,    2000,    3000,
+                                                5000,    10000,   20000,  30000,   50000,   100000,
+                                                200000,  300000,  500000, 1000000, 2000000, 3000000,
+                                                5000000, 10000000}
+                          << QList<qint64>(26, 0) << qint64(10);
+    QList<qint64> doubling{25};
+    for (int k = 2; k <= 26; ++k)
+        doubling << (25LL << (k - 2));
+    QTest::newRow("25-25") << 4 << doubling << QList<qint64>(26, 0) << qint64(25);
 }
 
 void TestSchedule::presets() {
     QFETCH(int, row);
-    QFETCH(int, level);
-    QFETCH(QStringList, texts);
+    QFETCH(QList<qint64>, smalls);
+    QFETCH(QList<qint64>, antes);
+    QFETCH(qint64, firstBig);
+    QCOMPARE(smalls.size(), 26);
+    QCOMPARE(antes.size(), 26);
     custominput* w = custominput::reach();
-    // Start from another preset so that every field is really rewritten.
+    // Start from another preset so that every field is really rewritten; the
+    // director's choice comes through the pop-up itself.
     ctl::setIndex(w->PopupMenu1(), row == 2 ? 1 : 2);
-    ctl::setIndex(w->PopupMenu1(), row);
-    QCOMPARE(levelTexts(w, level), texts);
-    if (row >= 3)
-        for (int i = 1; i <= 26; ++i)
-            QCOMPARE(w->ante(i)->text(), QString("0"));
+    w->PopupMenu1()->setCurrentIndex(row);
+    for (int i = 1; i <= 26; ++i) {
+        const qint64 small = smalls[i - 1];
+        const qint64 big = i == 1 ? firstBig : 2 * small;
+        QCOMPARE(levelTexts(w, i), (QStringList{n(small), n(big), n(antes[i - 1])}));
+    }
     QVERIFY(fake().messages.isEmpty());
 
     // "OK" stores what the preset filled in.
     w->PushButton1_Action();
-    QCOMPARE(variables::smallblind[size_t(level)], texts[0].toLongLong());
-    QCOMPARE(variables::bigblind[size_t(level)], texts[1].toLongLong());
-    QCOMPARE(variables::currentante[size_t(level)], texts[2].toLongLong());
+    QVERIFY(!custominput::isOpen());
+    for (int i = 1; i <= 26; ++i) {
+        const size_t k = size_t(i);
+        QCOMPARE(variables::smallblind[k], smalls[i - 1]);
+        QCOMPARE(variables::bigblind[k], i == 1 ? firstBig : 2 * smalls[i - 1]);
+        QCOMPARE(variables::currentante[k], antes[i - 1]);
+    }
 }
 
 void TestSchedule::presetRowZeroTakesTenths() {
@@ -747,8 +867,8 @@ void TestSchedule::confirmedScheduleIsWhatTheClockRuns() {
     timerwindow* clock = timerwindow::reach();
     clock->doincrease();
     QCOMPARE(variables::currentblind, qint64(2));
-    QCOMPARE(clock->sblindstext, QStringLiteral("Blinds: 30 - 60"));
-    QCOMPARE(clock->sblindstext2, QStringLiteral("Ante: 5"));
+    QCOMPARE(clock->core().sblindstext, QStringLiteral("Blinds: 30 - 60"));
+    QCOMPARE(clock->core().sblindstext2, QStringLiteral("Ante: 5"));
     variables::gameon = false;
     clock->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -772,7 +892,7 @@ void TestSchedule::breaksOpen() {
     breaks* w = breaks::reach();
     QCOMPARE(w->windowTitle(), QString("Break Setup"));
     QCOMPARE(w->size(), QSize(285, 249));
-    QCOMPARE(w->pos(), QPoint(577, 325));
+    QCOMPARE(w->geometry().topLeft(), QPoint(577, 325));
     QVERIFY(w->menuBarVisible());
     QCOMPARE(breaks::reach(), w);
     QVERIFY(!w->CheckBox1()->isChecked());
@@ -792,7 +912,7 @@ void TestSchedule::breaksOpen() {
     variables::enablebreaks = true;
     variables::gameon = true; // the clock is not full screen: bar left as designed
     w = breaks::reach();
-    QVERIFY(w->pos() != QPoint(577, 325));
+    QVERIFY(w->geometry().topLeft() != QPoint(577, 325));
     QVERIFY(w->menuBarVisible());
     QVERIFY(w->CheckBox1()->isChecked());
     for (QWidget* c : w->dependentControls())

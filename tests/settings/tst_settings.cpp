@@ -152,6 +152,7 @@ class TestSettings : public QObject {
     void prefsWithDefaults();
     void prefsChanges();
     void prefsOddStoredValues();
+    void prefsCloseBoxActsAsOk();
     void ewinNotice();
 };
 
@@ -678,27 +679,43 @@ void TestSettings::prefsOddStoredValues() {
     QCOMPARE(w.StaticText10->text(), QStringLiteral("Auto-Save Settings Upon Start: Off"));
 }
 
+void TestSettings::prefsCloseBoxActsAsOk() {
+    // The window has no close box of its own; a window manager may add one.
+    Window1& w = *Window1::reach();
+    defaultLines();
+    prefs* p = prefs::reach();
+    p->CheckBox1->click();
+    p->CheckBox2->click();
+    p->EditField1->setText(QStringLiteral("EUR"));
+    QVERIFY(p->close());
+    QVERIFY(!prefs::isOpen());
+    QCOMPARE(variables::saveallsettings, qint64(0));
+    QCOMPARE(variables::noerror, qint64(1));
+    QCOMPARE(variables::gcurrency, QStringLiteral("EUR"));
+    QCOMPARE(w.StaticText10->text(), QStringLiteral("Auto-Save Settings Upon Start: Off"));
+}
+
 void TestSettings::ewinNotice() {
     platform::FakeGuard fake;
     fake->screen = QSize(1440, 900);
     ewin* e = ewin::reach();
     QCOMPARE(e->windowTitle(), QStringLiteral("Error Loading File"));
     QCOMPARE(e->size(), QSize(441, 96));
-    QCOMPARE(e->pos(), QPoint(499, 402));
+    QCOMPARE(e->geometry().topLeft(), QPoint(499, 402));
     QCOMPARE(e->StaticText1->text(),
              QStringLiteral("Data Files May Not Be Loaded When A Tournament Is In Progress."));
     QVERIFY(e->menuBarVisible()); // the clock is not full screen
     e->grab().save(testenv::outputDir() + QStringLiteral("/ewin-notice.png"));
     fake->screen = QSize(800, 600);
     QCOMPARE(ewin::reach(), e); // the open notice, not placed again
-    QCOMPARE(e->pos(), QPoint(499, 402));
+    QCOMPARE(e->geometry().topLeft(), QPoint(499, 402));
     QTest::keyClick(e, Qt::Key_Escape);
     QVERIFY(ewin::isOpen());
     e->PushButton1->click();
     QVERIFY(!ewin::isOpen());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ewin* again = ewin::reach();
-    QCOMPARE(again->pos(), QPoint(179, 252));
+    QCOMPARE(again->geometry().topLeft(), QPoint(179, 252));
 }
 
 KESTROVA_TEST_MAIN(TestSettings)

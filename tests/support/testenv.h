@@ -2,6 +2,7 @@
 // Every test program runs on Qt's offscreen platform with a 1920 x 1080
 // screen and its own empty HOME and XDG folders, so no test touches the
 // user's files or needs a display.
+#include "platform/formkit.h"
 #include <QApplication>
 #include <QString>
 #include <QtTest>
@@ -27,6 +28,7 @@ QString outputDir();
         testenv::prepare();                                                                        \
         QApplication app(argc, argv);                                                              \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
+        form::prepareApplication();                                                                \
         TestClass tc;                                                                              \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
         return QTest::qExec(&tc, argc, argv);                                                      \

@@ -1,0 +1,83 @@
+#include "payouts/rusure.h"
+#include "payouts/configwindow.h"
+#include "platform/formkit.h"
+#include "state/variables.h"
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+const QString kFace = QStringLiteral("Liberation Sans");
+
+QFont face(int px) {
+    QFont f = form::pixelFont(px);
+    f.setFamily(kFace);
+    return f;
+}
+
+} // namespace
+
+// Stands over the players window, whose question it asks.
+rusure::rusure() : SingleWindow(configwindow::current()) {
+    Layout();
+    CreateControls();
+}
+
+void rusure::Layout() {
+    setObjectName(QStringLiteral("rusure"));
+    setWindowTitle(QStringLiteral("Are You Sure?"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowModality(Qt::ApplicationModal);
+    setSizeGripEnabled(false);
+    setFixedSize(kWidth, kHeight);
+    QFont f = QApplication::font();
+    f.setFamily(kFace);
+    setFont(f);
+}
+
+void rusure::CreateControls() {
+    GroupBox1_ = new QGroupBox(this);
+    form::place(GroupBox1_, "GroupBox1", {20, 14, 331, 70});
+    GroupBox1_->setFont(face(12));
+
+    StaticText1_ = new QLabel(QStringLiteral("The Total Prize Pool And Total Payouts Are Not "
+                                             "Equal. \nDo You Wish To Continue?"),
+                              GroupBox1_);
+    form::place(StaticText1_, "StaticText1", {33 - 20, 37 - 14, 311, 34});
+    StaticText1_->setFont(face(12));
+    StaticText1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    auto button = [this](const char* name, const QString& caption, int left) {
+        auto* b = new QPushButton(caption, this);
+        form::place(b, name, {left, 96, 69, 22});
+        // Return presses "Cancel" wherever the focus is, never "OK".
+        b->setAutoDefault(false);
+        return b;
+    };
+    PushButton1_ = button("PushButton1", QStringLiteral("OK"), 282);
+    connect(PushButton1_, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
+    PushButton2_ = button("PushButton2", QStringLiteral("Cancel"), 201);
+    PushButton2_->setDefault(true);
+    pressOnReturn(PushButton2_);
+    connect(PushButton2_, &QPushButton::clicked, this, [this] { PushButton2_Action(); });
+
+    CheckBox1_ = new QCheckBox(QStringLiteral("Don't Ask Again"), this);
+    form::place(CheckBox1_, "CheckBox1", {20, 96, 158, 17});
+    CheckBox1_->setFont(face(12));
+    CheckBox1_->setChecked(false);
+}
+
+void rusure::PushButton1_Action() {
+    if (CheckBox1_->isChecked()) variables::noerror = 1;
+    // The players window asked and stays open beneath until it stores.
+    if (configwindow* w = configwindow::current()) w->done2();
+    close();
+}
+
+void rusure::PushButton2_Action() {
+    close();
+}
