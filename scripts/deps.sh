@@ -12,6 +12,9 @@ PACKAGES=(
   # custom background pictures in WebP, TIFF and the other formats Qt reads
   qt6-image-formats-plugins
   xvfb xauth
+  # the test command's format check; Debian 12 ships clang-format 14, the
+  # version the tree is formatted with
+  clang-format
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -1,4 +1,5 @@
 #include "app/builtin.h"
+#include "builtinfiles.h"
 #include "platform/platform.h"
 #include <QDir>
 #include <QFileInfo>
@@ -25,7 +26,8 @@ Cache& cache() {
     return c;
 }
 
-QImage* picture(const QString& file, bool whiteIsTransparent = false) {
+QImage* picture(const char* name, bool whiteIsTransparent = false) {
+    const QString file = QString::fromLatin1(name);
     auto& slot = cache().pictures[file];
     if (!slot) {
         QImage img(base() + file);
@@ -60,75 +62,75 @@ void setFolder(const QString& f) {
 }
 
 QImage* _x_kvrtitle() {
-    return picture(QStringLiteral("kvrtitle.bmp"));
+    return picture(file::kvrtitle);
 }
 QImage* _x_Blinds24() {
-    return picture(QStringLiteral("Blinds24.png"));
+    return picture(file::Blinds24);
 }
 QImage* _x_Players24() {
-    return picture(QStringLiteral("Players24.png"));
+    return picture(file::Players24);
 }
 QImage* _x_Audio24() {
-    return picture(QStringLiteral("Audio24.png"));
+    return picture(file::Audio24);
 }
 QImage* _x_Breaks24() {
-    return picture(QStringLiteral("Breaks24.png"));
+    return picture(file::Breaks24);
 }
 QImage* _x_Display24() {
-    return picture(QStringLiteral("Display24.png"));
+    return picture(file::Display24);
 }
 QImage* _x_Table24() {
-    return picture(QStringLiteral("Table24.png"));
+    return picture(file::Table24);
 }
 QImage* _x_play24() {
-    return picture(QStringLiteral("play24.png"));
+    return picture(file::play24);
 }
 QImage* _x_settings() {
-    return picture(QStringLiteral("settings.bmp"));
+    return picture(file::settings);
 }
 QImage* _x_bk1() {
-    return picture(QStringLiteral("bk1d.bmp"));
+    return picture(file::bk1);
 }
 QImage* _x_bk2b() {
-    return picture(QStringLiteral("bk2b.bmp"));
+    return picture(file::bk2b);
 }
 QImage* _x_feltb() {
-    return picture(QStringLiteral("feltb.bmp"));
+    return picture(file::feltb);
 }
 QImage* _x_bk4d() {
-    return picture(QStringLiteral("bk4d.bmp"));
+    return picture(file::bk4d);
 }
 QImage* _x_pAbout2() {
-    return picture(QStringLiteral("KVRIcon64.bmp"));
+    return picture(file::pAbout2);
 }
 // The maker's logo is drawn with its white see-through from its first use on.
 QImage* _x_QZMLogo2x1() {
-    return picture(QStringLiteral("QZMLogo2x1.bmp"), true);
+    return picture(file::QZMLogo2x1, true);
 }
 QImage* _x_Players16() {
-    return picture(QStringLiteral("Players16.png"));
+    return picture(file::Players16);
 }
 QImage* _x_Blinds16() {
-    return picture(QStringLiteral("Blinds16.png"));
+    return picture(file::Blinds16);
 }
 QImage* _x_Breaks16() {
-    return picture(QStringLiteral("Breaks16.png"));
+    return picture(file::Breaks16);
 }
 QImage* _x_Table16() {
-    return picture(QStringLiteral("Table16.png"));
+    return picture(file::Table16);
 }
 QImage* _x_Audio16() {
-    return picture(QStringLiteral("Audio16.png"));
+    return picture(file::Audio16);
 }
 QImage* _x_Display16() {
-    return picture(QStringLiteral("Display16.png"));
+    return picture(file::Display16);
 }
 
 platform::SoundRef _x_gong() {
     Cache& c = cache();
     if (c.loaded) return c.permaSound;
     c.loaded = true;
-    const QString path = base() + QStringLiteral("gong.wav");
+    const QString path = base() + QString::fromLatin1(file::gong);
     if (!path.startsWith(QLatin1String(":/")) && !QFileInfo(base()).isDir()) return c.permaSound;
     c.permaSound = platform::current().loadSound(path, platform::SoundKind::Effect);
     return c.permaSound;

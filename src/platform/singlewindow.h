@@ -37,6 +37,7 @@ template <class T, class Base> class SingleWindow : public Base, public QuitGuar
         if (!instance_) {
             T* w = new T();
             instance_ = w;
+            instanceBase_ = w;
             w->setAttribute(Qt::WA_DeleteOnClose);
             static_cast<SingleWindow*>(w)->Event_Open();
             if (instance_ == w) w->show();
@@ -45,7 +46,7 @@ template <class T, class Base> class SingleWindow : public Base, public QuitGuar
     }
 
     ~SingleWindow() override {
-        if (instance_ == static_cast<T*>(this)) instance_ = nullptr;
+        if (instanceBase_ == this) forget();
     }
 
     bool refusesQuit() override { return CancelClose(true); }
@@ -65,13 +66,22 @@ template <class T, class Base> class SingleWindow : public Base, public QuitGuar
             return;
         }
         Event_Close();
-        if (instance_ == static_cast<T*>(this)) instance_ = nullptr;
+        if (instanceBase_ == this) forget();
         e->accept();
         Base::closeEvent(e);
     }
 
   private:
     static inline T* instance_ = nullptr;
+    // The open instance as this base, taken at reach() while it is whole. By
+    // the time this destructor runs the T part is gone, and converting `this`
+    // to T* (or instance_ to this base) would no longer be allowed.
+    static inline const SingleWindow* instanceBase_ = nullptr;
+
+    static void forget() {
+        instance_ = nullptr;
+        instanceBase_ = nullptr;
+    }
 };
 
 } // namespace platform

@@ -8,6 +8,7 @@
 #include "platform/fakeplatform.h"
 #include "settings/ewin.h"
 #include "settings/settingsfile.h"
+#include "settingsfixture.h"
 #include "setup/Window1.h"
 #include "state/defaults.h"
 #include "state/variables.h"
@@ -368,14 +369,9 @@ QString prefsBase() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
 }
 
-QStringList defaultLines() {
-    variables::resetToStartValues();
-    defaults::setBuiltin(nullptr);
-    return settingsfile::compose();
-}
-QByteArray joined(const QStringList& l) {
-    return (l.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
-}
+using fixtures::defaultLines;
+using fixtures::joined;
+namespace sl = settingsline;
 } // namespace
 
 void TestApp::dataFolderCopy_data() {
@@ -418,8 +414,8 @@ void TestApp::dataFolderCopy() {
 void TestApp::documentFromTheDesktop() {
     platform::FakeGuard fake;
     QStringList lines = defaultLines();
-    lines[189] = QStringLiteral("From the desktop");
-    lines[160] = QStringLiteral("60");
+    lines[sl::at(sl::welcometext)] = QStringLiteral("From the desktop");
+    lines[sl::at(sl::mins)] = QStringLiteral("60");
     const QString doc = testenv::home() + QStringLiteral("/desk.kvr");
     put(doc, joined(lines));
     QDir(defaults::dataFolder()).removeRecursively();
@@ -438,7 +434,7 @@ void TestApp::documentDuringTournamentGetsNotice() {
     platform::FakeGuard fake;
     const QString doc = testenv::home() + QStringLiteral("/during.kvr");
     QStringList lines = defaultLines();
-    lines[189] = QStringLiteral("Should not load");
+    lines[sl::at(sl::welcometext)] = QStringLiteral("Should not load");
     put(doc, joined(lines));
     variables::welcometext = QStringLiteral("Running");
     variables::gameon = true;

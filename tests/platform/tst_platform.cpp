@@ -39,6 +39,7 @@ class TestPlatform : public QObject {
     void centred_data();
     void centred();
     void singleWindowReachOpenClose();
+    void singleWindowDeletedWithoutClosing();
     void quitAsksEveryWindowFirst();
     void modeTimerModes();
     void codeSetRunsHandlerForSameValue();
@@ -88,6 +89,21 @@ void TestPlatform::singleWindowReachOpenClose() {
     QVERIFY(b != nullptr);
     QCOMPARE(log().events.count("open"), 2);
     b->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Destroying a window without closing it (a parent going away, a test's own
+// instance) forgets it only when it is the reached one.
+void TestPlatform::singleWindowDeletedWithoutClosing() {
+    Probe* reached = Probe::reach();
+    { Probe unrelated; }
+    QCOMPARE(Probe::current(), reached);
+    delete reached;
+    QVERIFY(!Probe::isOpen());
+    QVERIFY(Probe::current() == nullptr);
+    Probe* again = Probe::reach();
+    QVERIFY(again && Probe::isOpen());
+    again->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -3,13 +3,13 @@
 #include "settings/ewin.h"
 #include "settings/prefs.h"
 #include "settings/settingsfile.h"
+#include "settingsfixture.h"
 #include "setup/Window1.h"
 #include "state/defaults.h"
 #include "state/variables.h"
 #include "testenv.h"
 #include <QBuffer>
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,18 +21,9 @@
 
 namespace {
 
-// The built-in defaults as file lines.
-QStringList defaultLines() {
-    variables::resetToStartValues();
-    defaults::setBuiltin(nullptr);
-    return settingsfile::compose();
-}
-
-QByteArray joined(const QStringList& lines, const char* end = "\n", bool trailing = true) {
-    QByteArray out = lines.join(QString::fromLatin1(end)).toUtf8();
-    if (trailing && !lines.isEmpty()) out += end;
-    return out;
-}
+using fixtures::defaultLines;
+using fixtures::joined;
+namespace sl = settingsline;
 
 QString writeFile(const QString& name, const QByteArray& data) {
     const QString path = testenv::home() + QLatin1Char('/') + name;
@@ -219,28 +210,28 @@ void TestSettings::roundTripOfAll219Values() {
 
 void TestSettings::defaultsFileHasItsLinesInPlace() {
     const QStringList l = defaultLines();
-    auto line = [&](int n) { return l.at(n - 1); };
-    QCOMPARE(line(1), QStringLiteral("1.0 - Kestrova Data File"));
-    QCOMPARE(line(2), QStringLiteral("25"));
-    QCOMPARE(line(3), QStringLiteral("25"));
-    QCOMPARE(line(78), QStringLiteral("400000"));
-    QCOMPARE(line(79), QStringLiteral("10000"));
-    QCOMPARE(line(80), QStringLiteral("1"));
-    QCOMPARE(line(81), QStringLiteral("100.00"));
-    QCOMPARE(line(140), QStringLiteral("0.00"));
-    QCOMPARE(line(141), QStringLiteral("10"));
-    QCOMPARE(line(145), QStringLiteral("Shuffle Up And Deal"));
-    QCOMPARE(line(146), QStringLiteral("255"));
-    QCOMPARE(line(161), QStringLiteral("15"));
-    QCOMPARE(line(165), QStringLiteral("This Is Break # 1"));
-    QCOMPARE(line(189), QStringLiteral("This Is Break # 25"));
-    QCOMPARE(line(190), QStringLiteral("Hold'em Tournament"));
-    QCOMPARE(line(195), QStringLiteral("1"));
-    QCOMPARE(line(196), QStringLiteral("2"));
-    QCOMPARE(line(203), QStringLiteral("140"));
-    QCOMPARE(line(214), QStringLiteral("520"));
-    QCOMPARE(line(215), QStringLiteral("$"));
-    QCOMPARE(line(219), QStringLiteral("0"));
+    auto line = [&](int n) { return l.at(sl::at(n)); };
+    QCOMPARE(line(sl::versiontext), QStringLiteral("1.0 - Kestrova Data File"));
+    QCOMPARE(line(sl::smallblind(1)), QStringLiteral("25"));
+    QCOMPARE(line(sl::bigblind(1)), QStringLiteral("25"));
+    QCOMPARE(line(sl::bigblind(26)), QStringLiteral("400000"));
+    QCOMPARE(line(sl::currentante(26)), QStringLiteral("10000"));
+    QCOMPARE(line(sl::nnumberpayouts), QStringLiteral("1"));
+    QCOMPARE(line(sl::npayout(1)), QStringLiteral("100.00"));
+    QCOMPARE(line(sl::npercents(30)), QStringLiteral("0.00"));
+    QCOMPARE(line(sl::nplayers), QStringLiteral("10"));
+    QCOMPARE(line(sl::scrolltext), QStringLiteral("Shuffle Up And Deal"));
+    QCOMPARE(line(sl::textRed(1)), QStringLiteral("255"));
+    QCOMPARE(line(sl::mins), QStringLiteral("15"));
+    QCOMPARE(line(sl::breaktext(1)), QStringLiteral("This Is Break # 1"));
+    QCOMPARE(line(sl::breaktext(25)), QStringLiteral("This Is Break # 25"));
+    QCOMPARE(line(sl::welcometext), QStringLiteral("Hold'em Tournament"));
+    QCOMPARE(line(sl::saveallsettings), QStringLiteral("1"));
+    QCOMPARE(line(sl::bkc), QStringLiteral("2"));
+    QCOMPARE(line(sl::textsize(2)), QStringLiteral("140"));
+    QCOMPARE(line(sl::textv(5)), QStringLiteral("520"));
+    QCOMPARE(line(sl::gcurrency), QStringLiteral("$"));
+    QCOMPARE(line(sl::HideTimeRemaining), QStringLiteral("0"));
 }
 
 void TestSettings::lineBreakInTextIsWrittenAsSpace() {
@@ -264,7 +255,7 @@ void TestSettings::lineBreakInTextIsWrittenAsSpace() {
 }
 
 void TestSettings::shortFileWith216Lines() {
-    const QByteArray data = joined(defaultLines().mid(0, 216));
+    const QByteArray data = joined(defaultLines().mid(0, sl::noerror));
     using namespace variables;
     for (int desktop = 0; desktop <= 1; ++desktop) {
         BackgroundAnimation = 1;
@@ -291,49 +282,49 @@ void TestSettings::parseRules_data() {
     QTest::addColumn<qint64>("after");
     const qint64 top = std::numeric_limits<qint64>::max();
     const qint64 bottom = std::numeric_limits<qint64>::min();
-    QTest::newRow("flag 2 keeps True") << 144 << "2"
+    QTest::newRow("flag 2 keeps True") << sl::playaudio << "2"
                                        << "playaudio" << qint64(1) << qint64(1);
-    QTest::newRow("flag 2 keeps False") << 144 << "2"
+    QTest::newRow("flag 2 keeps False") << sl::playaudio << "2"
                                         << "playaudio" << qint64(0) << qint64(0);
-    QTest::newRow("flag 1.9 is True") << 144 << "1.9"
+    QTest::newRow("flag 1.9 is True") << sl::playaudio << "1.9"
                                       << "playaudio" << qint64(0) << qint64(1);
-    QTest::newRow("flag 0") << 144 << "0"
+    QTest::newRow("flag 0") << sl::playaudio << "0"
                             << "playaudio" << qint64(1) << qint64(0);
-    QTest::newRow("flag -1 keeps") << 163 << "-1"
+    QTest::newRow("flag -1 keeps") << sl::enablebreaks << "-1"
                                    << "enablebreaks" << qint64(1) << qint64(1);
-    QTest::newRow("exact one 1.9") << 218 << "1.9"
+    QTest::newRow("exact one 1.9") << sl::ShowBlindNumber << "1.9"
                                    << "ShowBlindNumber" << qint64(1) << qint64(0);
-    QTest::newRow("exact one 1") << 218 << "1"
+    QTest::newRow("exact one 1") << sl::ShowBlindNumber << "1"
                                  << "ShowBlindNumber" << qint64(0) << qint64(1);
-    QTest::newRow("exact one 1.0") << 219 << "1.0"
+    QTest::newRow("exact one 1.0") << sl::HideTimeRemaining << "1.0"
                                    << "HideTimeRemaining" << qint64(0) << qint64(1);
-    QTest::newRow("exact one 2") << 219 << "2"
+    QTest::newRow("exact one 2") << sl::HideTimeRemaining << "2"
                                  << "HideTimeRemaining" << qint64(1) << qint64(0);
-    QTest::newRow("truncates") << 2 << "12.9"
+    QTest::newRow("truncates") << sl::smallblind(1) << "12.9"
                                << "smallblind1" << qint64(0) << qint64(12);
-    QTest::newRow("toward zero") << 2 << "-3.7"
+    QTest::newRow("toward zero") << sl::smallblind(1) << "-3.7"
                                  << "smallblind1" << qint64(0) << qint64(-3);
-    QTest::newRow("leading number") << 2 << "12abc"
+    QTest::newRow("leading number") << sl::smallblind(1) << "12abc"
                                     << "smallblind1" << qint64(0) << qint64(12);
-    QTest::newRow("no number") << 2 << "abc"
+    QTest::newRow("no number") << sl::smallblind(1) << "abc"
                                << "smallblind1" << qint64(5) << qint64(0);
-    QTest::newRow("beyond 64 bits") << 2 << "123456789012345678901234567890"
+    QTest::newRow("beyond 64 bits") << sl::smallblind(1) << "123456789012345678901234567890"
                                     << "smallblind1" << qint64(0) << top;
-    QTest::newRow("below 64 bits") << 2 << "-99999999999999999999999"
+    QTest::newRow("below 64 bits") << sl::smallblind(1) << "-99999999999999999999999"
                                    << "smallblind1" << qint64(0) << bottom;
-    QTest::newRow("huge exponent") << 141 << "1e400"
+    QTest::newRow("huge exponent") << sl::nplayers << "1e400"
                                    << "nplayers" << qint64(0) << top;
-    QTest::newRow("inf") << 141 << "inf"
+    QTest::newRow("inf") << sl::nplayers << "inf"
                          << "nplayers" << qint64(7) << qint64(0);
-    QTest::newRow("nan") << 141 << "nan"
+    QTest::newRow("nan") << sl::nplayers << "nan"
                          << "nplayers" << qint64(7) << qint64(0);
-    QTest::newRow("negative code") << 196 << "-5"
+    QTest::newRow("negative code") << sl::bkc << "-5"
                                    << "bkc" << qint64(0) << qint64(-5);
-    QTest::newRow("colour above 255") << 146 << "300"
+    QTest::newRow("colour above 255") << sl::textRed(1) << "300"
                                       << "red1" << qint64(0) << qint64(255);
-    QTest::newRow("colour below 0") << 160 << "-4"
+    QTest::newRow("colour below 0") << sl::textBlue(5) << "-4"
                                     << "blue5" << qint64(9) << qint64(0);
-    QTest::newRow("level length off the list") << 161 << "7"
+    QTest::newRow("level length off the list") << sl::mins << "7"
                                                << "mins" << qint64(0) << qint64(7);
 }
 
@@ -344,7 +335,7 @@ void TestSettings::parseRules() {
     QFETCH(qint64, before);
     QFETCH(qint64, after);
     QStringList lines = defaultLines();
-    lines[line - 1] = text;
+    lines[sl::at(line)] = text;
     const QByteArray data = joined(lines);
 
     using namespace variables;
@@ -377,7 +368,7 @@ void TestSettings::parseRules() {
     QCOMPARE(get(), after);
     if (probe == "mins") QVERIFY(rows.isEmpty()); // no pop-up row for 7 minutes
 
-    if (line <= 216) { // the desktop reader parses the same way
+    if (line <= sl::lastDesktopLine) { // the desktop reader parses the same way
         set(before);
         readDesktop(data);
         QCOMPARE(get(), after);
@@ -399,8 +390,8 @@ void TestSettings::headerTest() {
     QFETCH(QString, header);
     QFETCH(bool, accepted);
     QStringList lines = defaultLines();
-    lines[0] = header;
-    lines[1] = QStringLiteral("777");
+    lines[sl::at(sl::versiontext)] = header;
+    lines[sl::at(sl::smallblind(1))] = QStringLiteral("777");
     distinctiveSettings();
     variables::versiontext = QStringLiteral("previous header");
     const QStringList before = settingsfile::compose();
@@ -436,12 +427,13 @@ void TestSettings::damagedFiles_data() {
         many << QStringLiteral("999");
     QTest::newRow("10,000 lines, the rest ignored") << joined(many) << true << lines;
     QStringList longLine = lines;
-    longLine[189] = QString(1024 * 1024, QLatin1Char('W'));
+    longLine[sl::at(sl::welcometext)] = QString(1024 * 1024, QLatin1Char('W'));
     QTest::newRow("1 MB line") << joined(longLine) << true << longLine;
     QTest::newRow("no trailing line end") << joined(lines, "\n", false) << true << lines;
     QTest::newRow("CRLF line ends") << joined(lines, "\r\n") << true << lines;
     QStringList nul = lines;
-    nul[144] = QStringLiteral("tab\tand nul") + QChar(0) + QStringLiteral("inside");
+    nul[sl::at(sl::scrolltext)] =
+        QStringLiteral("tab\tand nul") + QChar(0) + QStringLiteral("inside");
     QTest::newRow("control characters in a text") << joined(nul) << true << nul;
     QTest::newRow("header only") << QByteArray("Kestrova Data File") << true << QStringList();
 }
@@ -457,7 +449,9 @@ void TestSettings::damagedFiles() {
     verifyUnusedIndicesUntouched();
     variables::resetToStartValues();
     readDesktop(data);
-    if (!expected.isEmpty()) QCOMPARE(settingsfile::compose().mid(0, 216), expected.mid(0, 216));
+    if (!expected.isEmpty())
+        QCOMPARE(settingsfile::compose().mid(0, sl::lastDesktopLine),
+                 expected.mid(0, sl::lastDesktopLine));
     verifyUnusedIndicesUntouched();
     // Both readers also go through a real file.
     const QString path = writeFile(QStringLiteral("damaged.kvr"), data);
@@ -471,6 +465,7 @@ void TestSettings::damagedFiles() {
 // end, stay inside the arrays, and what they read writes back as 219 lines
 // that read back to the same values.
 void TestSettings::fuzzBothReaders() {
+    const int fuzzRuns = 300;
     QRandomGenerator gen(20240611u);
     const QStringList pieces = {"0",
                                 "1",
@@ -500,11 +495,9 @@ void TestSettings::fuzzBothReaders() {
                                 "$",
                                 "€",
                                 "\t"};
-    QElapsedTimer timer;
-    timer.start();
-    int runs = 0;
-    while (runs < 1500 && timer.elapsed() < 3000) {
-        ++runs;
+    // A fixed count, not a time budget: the same files on every machine, as
+    // many on a slow or sanitized build as on a fast one.
+    for (int run = 0; run < fuzzRuns; ++run) {
         QByteArray data;
         if (gen.bounded(10) < 7) data += "1.0 - Kestrova Data File\n";
         const int lineCount = int(gen.bounded(260));
@@ -545,7 +538,6 @@ void TestSettings::fuzzBothReaders() {
         QVERIFY(readChecking(joined(settled)));
         QCOMPARE(settingsfile::compose(), settled);
     }
-    QVERIFY(runs > 100);
 }
 
 void TestSettings::failedWriteKeepsPreviousFile() {
@@ -613,10 +605,10 @@ void TestSettings::desktopReaderSoundFallback() {
     path.replace(QStringLiteral("%dir"), dir);
 
     QStringList lines = defaultLines();
-    lines[197] = QStringLiteral("2");
-    lines[198] = path;
-    lines[207] = QStringLiteral("2"); // the break sound too, same path
-    lines[208] = path;
+    lines[sl::at(sl::audiosetting)] = QStringLiteral("2");
+    lines[sl::at(sl::sndabs)] = path;
+    lines[sl::at(sl::audiosetting2)] = QStringLiteral("2"); // the break sound too, same path
+    lines[sl::at(sl::sndabs2)] = path;
     const QString doc = writeFile(QStringLiteral("sounds.kvr"), joined(lines));
     Window1 w;
     w.doubleclick(doc);

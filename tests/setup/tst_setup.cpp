@@ -7,6 +7,7 @@
 #include "schedule/custominput.h"
 #include "settings/prefs.h"
 #include "settings/settingsfile.h"
+#include "settingsfixture.h"
 #include "setup/BevelButton.h"
 #include "setup/Window1.h"
 #include "state/defaults.h"
@@ -22,17 +23,14 @@
 
 namespace {
 
-QStringList defaultLines() {
-    variables::resetToStartValues();
-    defaults::setBuiltin(nullptr);
-    return settingsfile::compose();
-}
+using fixtures::defaultLines;
+namespace sl = settingsline;
 
 QString writeFile(const QString& path, const QStringList& lines) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly)) qFatal("cannot write fixture");
-    f.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+    f.write(fixtures::joined(lines));
     return path;
 }
 
@@ -221,7 +219,7 @@ void TestSetup::line161AndThePopup() {
     QCOMPARE(w.popupMenu1->currentText(), QStringLiteral("15 Mins"));
     QCOMPARE(variables::mins, qint64(15));
 
-    lines[160] = QStringLiteral("7");
+    lines[sl::at(sl::mins)] = QStringLiteral("7");
     writeFile(path, lines);
     ctl::setIndex(w.popupMenu1, 12);
     w.ReadSettings(path);
@@ -231,7 +229,7 @@ void TestSetup::line161AndThePopup() {
     const QString out = testenv::home() + QStringLiteral("/after161.kvr");
     w.SaveSettings(out);
     QCOMPARE(variables::mins, qint64(90));
-    QCOMPARE(readLines(out).at(160), QStringLiteral("90"));
+    QCOMPARE(readLines(out).at(sl::at(sl::mins)), QStringLiteral("90"));
     QCOMPARE(readLines(out).size(), 219);
 }
 
@@ -239,8 +237,8 @@ void TestSetup::readSettingsRefusesForeignFile() {
     platform::FakeGuard fake;
     Window1 w;
     QStringList lines = defaultLines();
-    lines[0] = QStringLiteral("Some Other Program");
-    lines[1] = QStringLiteral("5");
+    lines[sl::at(sl::versiontext)] = QStringLiteral("Some Other Program");
+    lines[sl::at(sl::smallblind(1))] = QStringLiteral("5");
     const QString path = writeFile(testenv::home() + QStringLiteral("/foreign.kvr"), lines);
     defaultLines();
     w.ReadSettings(path);
@@ -277,13 +275,13 @@ void TestSetup::statusLine() {
     QFETCH(qint64, flag);
     QFETCH(QString, text);
     QStringList lines = defaultLines();
-    lines[194] = QString::number(flag);
+    lines[sl::at(sl::saveallsettings)] = QString::number(flag);
     writeFile(defaults::autoSaveFile(), lines);
     Window1* w = Window1::reach();
     QCOMPARE(variables::saveallsettings, flag);
     QCOMPARE(w->StaticText10->text(), text);
     // Reading settings later leaves the line as it is.
-    lines[194] = flag == 1 ? QStringLiteral("0") : QStringLiteral("1");
+    lines[sl::at(sl::saveallsettings)] = flag == 1 ? QStringLiteral("0") : QStringLiteral("1");
     const QString doc = writeFile(testenv::home() + QStringLiteral("/flip.kvr"), lines);
     w->ReadSettings(doc);
     w->doubleclick(doc);
@@ -330,10 +328,10 @@ void TestSetup::openReloadsCustomSounds() {
         p->replace(QStringLiteral("%dir"), dir);
     }
     QStringList lines = defaultLines();
-    lines[197] = QString::number(level);
-    lines[198] = levelPath;
-    lines[207] = QString::number(brk);
-    lines[208] = breakPath;
+    lines[sl::at(sl::audiosetting)] = QString::number(level);
+    lines[sl::at(sl::sndabs)] = levelPath;
+    lines[sl::at(sl::audiosetting2)] = QString::number(brk);
+    lines[sl::at(sl::sndabs2)] = breakPath;
     writeFile(defaults::autoSaveFile(), lines);
     variables::resetToStartValues();
 
@@ -369,8 +367,8 @@ void TestSetup::startTournamentSavesFirst() {
     QCOMPARE(variables::startingchips, qint64(84000));
     const QStringList saved = readLines(defaults::autoSaveFile());
     QCOMPARE(saved.size(), 219);
-    QCOMPARE(saved.at(140), QStringLiteral("42"));
-    QCOMPARE(saved.at(160), QStringLiteral("30"));
+    QCOMPARE(saved.at(sl::at(sl::nplayers)), QStringLiteral("42"));
+    QCOMPARE(saved.at(sl::at(sl::mins)), QStringLiteral("30"));
     QVERIFY(fake->messages.isEmpty());
 }
 

@@ -8,6 +8,11 @@
 // standard libraries, raw std::mt19937 output is).
 //
 // Usage: genres <outdir>
+//
+// The file names come from src/app/builtin.files (as builtinfiles.h), the
+// list the build and the program read them by.
+
+#include "builtinfiles.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -1102,15 +1107,20 @@ QByteArray gongWav() {
 struct Writer {
     QDir dir;
     QStringList failures;
+    QStringList written;
 
-    void image(const QImage& img, const QString& name) {
+    void image(const QImage& img, const char* file) {
+        const QString name = QString::fromLatin1(file);
+        written << name;
         const bool bmp = name.endsWith(QLatin1String(".bmp"));
         // BMP readers in the clock expect plain 24-bit RGB; icons need alpha.
         const QImage out = img.convertToFormat(bmp ? QImage::Format_RGB32 : QImage::Format_ARGB32);
         if (!out.save(dir.filePath(name), bmp ? "BMP" : "PNG")) failures << name;
     }
 
-    void bytes(const QByteArray& data, const QString& name) {
+    void bytes(const QByteArray& data, const char* file) {
+        const QString name = QString::fromLatin1(file);
+        written << name;
         QFile f(dir.filePath(name));
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(data) != data.size())
             failures << name;
@@ -1136,32 +1146,44 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "genres: cannot create directory %s\n", argv[1]);
         return 1;
     }
-    Writer out{QDir(outDir), {}};
+    Writer out{QDir(outDir), {}, {}};
+    namespace file = builtin::file;
 
-    out.image(titleBanner(), QStringLiteral("kvrtitle.bmp"));
+    out.image(titleBanner(), file::kvrtitle);
 
     struct Icon {
-        const char* name;
         IconFn fn;
+        const char* at24;
+        const char* at16;
     };
     const Icon icons[] = {
-        {"Blinds", iconBlinds}, {"Players", iconPlayers}, {"Audio", iconAudio},
-        {"Breaks", iconBreaks}, {"Display", iconDisplay}, {"Table", iconTable},
+        {iconBlinds, file::Blinds24, file::Blinds16},
+        {iconPlayers, file::Players24, file::Players16},
+        {iconAudio, file::Audio24, file::Audio16},
+        {iconBreaks, file::Breaks24, file::Breaks16},
+        {iconDisplay, file::Display24, file::Display16},
+        {iconTable, file::Table24, file::Table16},
     };
     for (const Icon& ic : icons) {
-        out.image(renderIcon(ic.fn, 24), QString::fromLatin1(ic.name) + QStringLiteral("24.png"));
-        out.image(renderIcon(ic.fn, 16), QString::fromLatin1(ic.name) + QStringLiteral("16.png"));
+        out.image(renderIcon(ic.fn, 24), ic.at24);
+        out.image(renderIcon(ic.fn, 16), ic.at16);
     }
-    out.image(renderIcon(iconPlay, 24), QStringLiteral("play24.png"));
+    out.image(renderIcon(iconPlay, 24), file::play24);
 
-    out.image(settingsIcon(), QStringLiteral("settings.bmp"));
-    out.image(brushedMetal(1280, 800), QStringLiteral("bk1d.bmp"));
-    out.image(brushedBlue(1280, 800), QStringLiteral("bk2b.bmp"));
-    out.image(feltTable(1280, 800), QStringLiteral("feltb.bmp"));
-    out.image(fieryClouds(1920, 1080), QStringLiteral("bk4d.bmp"));
-    out.image(appIcon(), QStringLiteral("KVRIcon64.bmp"));
-    out.image(makerLogo(), QStringLiteral("QZMLogo2x1.bmp"));
-    out.bytes(gongWav(), QStringLiteral("gong.wav"));
+    out.image(settingsIcon(), file::settings);
+    out.image(brushedMetal(1280, 800), file::bk1);
+    out.image(brushedBlue(1280, 800), file::bk2b);
+    out.image(feltTable(1280, 800), file::feltb);
+    out.image(fieryClouds(1920, 1080), file::bk4d);
+    out.image(appIcon(), file::pAbout2);
+    out.image(makerLogo(), file::QZMLogo2x1);
+    out.bytes(gongWav(), file::gong);
+
+    // A name added to the list but made by nobody would otherwise surface
+    // as a missing resource much later in the build.
+    for (const char* name : file::all)
+        if (!out.written.contains(QString::fromLatin1(name)))
+            out.failures << QString::fromLatin1(name) + QStringLiteral(" (listed, never made)");
 
     if (!out.failures.isEmpty()) {
         std::fprintf(stderr, "genres: failed to write in %s: %s\n", argv[1],
