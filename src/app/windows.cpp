@@ -8,6 +8,7 @@
 #include "help/helpwindow.h"
 #include "panel/controlpanel.h"
 #include "payouts/configwindow.h"
+#include "payouts/rusure.h"
 #include "schedule/breaks.h"
 #include "schedule/custominput.h"
 #include "settings/ewin.h"
@@ -71,6 +72,15 @@ void openBreaks() {
 }
 void openPlayers() {
     bringForward<configwindow>();
+}
+void askPayoutsDiffer() {
+    rusure::reach();
+}
+QWidget* playersWindow() {
+    return configwindow::current();
+}
+void storePlayers() {
+    if (configwindow* w = configwindow::current()) w->done2();
 }
 void openAudio() {
     bringForward<audio>();

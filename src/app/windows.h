@@ -6,6 +6,7 @@
 #include <QString>
 
 class ClockCore;
+class QWidget;
 
 namespace windows {
 
@@ -28,6 +29,12 @@ void readDocument(const QString& path);
 void openSchedule();
 void openBreaks();
 void openPlayers();
+// The players window's "Are You Sure?" question, standing over it.
+void askPayoutsDiffer();
+// The players window, for the question to stand over; nullptr when closed.
+QWidget* playersWindow();
+// Runs the players window's storing step when it is open (the question's OK).
+void storePlayers();
 void openAudio();
 void openAppearance();
 void openWorksheet();

@@ -3,7 +3,6 @@
 #include "app/numbers.h"
 #include "app/windows.h"
 #include "payouts/payoutcalc.h"
-#include "payouts/rusure.h"
 #include "platform/codeset.h"
 #include "platform/littlearrows.h"
 #include "state/variables.h"
@@ -599,7 +598,7 @@ void configwindow::done_Action() {
         return;
     }
     if (warning_->text() == payouts::kNotEqual && variables::noerror == 0) {
-        rusure::reach();
+        windows::askPayoutsDiffer();
         return;
     }
     checkAndStore(true);

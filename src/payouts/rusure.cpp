@@ -1,5 +1,5 @@
 #include "payouts/rusure.h"
-#include "payouts/configwindow.h"
+#include "app/windows.h"
 #include "platform/formkit.h"
 #include "state/variables.h"
 #include <QApplication>
@@ -21,7 +21,7 @@ QFont face(int px) {
 } // namespace
 
 // Stands over the players window, whose question it asks.
-rusure::rusure() : SingleWindow(configwindow::current()) {
+rusure::rusure() : SingleWindow(windows::playersWindow()) {
     Layout();
     CreateControls();
 }
@@ -74,7 +74,7 @@ void rusure::CreateControls() {
 void rusure::PushButton1_Action() {
     if (CheckBox1_->isChecked()) variables::noerror = 1;
     // The players window asked and stays open beneath until it stores.
-    if (configwindow* w = configwindow::current()) w->done2();
+    windows::storePlayers();
     close();
 }
 
