@@ -12,7 +12,6 @@
 
 class QFrame;
 class QPushButton;
-class QValidator;
 namespace platform {
 class LittleArrows;
 }
@@ -143,7 +142,6 @@ class configwindow : public platform::SingleWindow<configwindow, platform::Setti
     bool editingmoney_ = false;
     bool editingpercents_ = false;
 
-    QValidator* digits_ = nullptr;
     QLineEdit* players_ = nullptr;
     QLineEdit* buyin_ = nullptr;
     QLineEdit* chipsperplayer_ = nullptr;

@@ -2,6 +2,7 @@
 #include "platform/placement.h"
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -125,6 +126,15 @@ void noLengthLimit(QLineEdit* field) {
 
 void digitsOnly(QLineEdit* field, int maxDigits) {
     field->setValidator(new DigitsRule(field, maxDigits));
+}
+
+void modalDialog(QDialog* d, const char* name, const QString& title) {
+    d->setObjectName(QLatin1String(name));
+    d->setWindowTitle(title);
+    d->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                      Qt::WindowCloseButtonHint);
+    d->setWindowModality(Qt::ApplicationModal);
+    d->setSizeGripEnabled(false);
 }
 
 void place(QWidget* w, const char* name, QRect r) {

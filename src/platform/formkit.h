@@ -10,6 +10,7 @@
 #include <array>
 #include <optional>
 
+class QDialog;
 class QLabel;
 class QLineEdit;
 class QMenuBar;
@@ -42,6 +43,11 @@ void noLengthLimit(QLineEdit* field);
 // goes in unchanged; once such a text breaks the rule, the director may
 // still delete from it but adds nothing the rule forbids.
 void digitsOnly(QLineEdit* field, int maxDigits);
+
+// The frame every setting window and box shares: a movable dialog, modal
+// to the whole program, with a close box and no other title-bar button,
+// its size fixed by the caller.
+void modalDialog(QDialog* d, const char* name, const QString& title);
 
 // Places a control at its design rectangle, names it and gives it its font.
 void place(QWidget* w, const char* name, QRect r);

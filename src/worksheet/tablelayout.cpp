@@ -72,6 +72,7 @@ tablelayout::Cell* tablelayout::newCell() {
     c->setVisible(false);
     c->setFrame(true);
     c->setFont(QApplication::font());
+    form::noLengthLimit(c);
     QPalette p = c->palette();
     p.setColor(QPalette::Text, Qt::black);
     p.setColor(QPalette::Base, Qt::white);
@@ -133,10 +134,10 @@ QAction* tablelayout::FileOpenTableLayout() const {
 }
 
 void tablelayout::Event_Open() {
-    // Centred on the main screen by its content size; the client area,
-    // menu bar included, starts there.
-    setGeometry(
-        QRect(platform::centred(platform::current().screenSize(), QSize(kWidth, kHeight)), size()));
+    // Centred by the cells' area alone; the window, menu bar included,
+    // starts at that corner.
+    platform::placeContent(
+        this, platform::centred(platform::current().screenSize(), QSize(kWidth, kHeight)));
 
     for (int e = 1; e <= kTables * kRows; ++e) {
         Cell* c = newCell();
