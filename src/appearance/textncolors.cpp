@@ -93,6 +93,9 @@ Sample::Sample(const QString& text, QWidget* parent) : QLabel(text, parent) {
     setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     setTextInteractionFlags(Qt::NoTextInteraction);
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Its place and size follow the director's settings, as on the clock,
+    // where texts may lie over one another; the caption check knows it so.
+    setProperty("sampleText", true);
 }
 
 void Sample::setTextSize(double px) {
@@ -165,6 +168,9 @@ look::Sample* sample(QWidget* parent, const char* name, const QString& text, QRe
     s->setFont(form::pixelFont(px, true));
     s->setTextSize(px);
     s->setWordWrap(multiLine);
+    // Only the caption over the countdown keeps the form's size; its line
+    // is taller than the form's box for it.
+    form::fitLabel(s);
     return s;
 }
 

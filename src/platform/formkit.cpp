@@ -145,8 +145,8 @@ void place(QWidget* w, const char* name, QRect r) {
 void fitLabel(QLabel* label) {
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     if (label->wordWrap() || label->text().contains(QLatin1Char('\n'))) return;
-    const int wanted = label->sizeHint().width();
-    if (wanted > label->width()) label->resize(wanted, label->height());
+    const QSize wanted = label->sizeHint();
+    label->resize(qMax(label->width(), wanted.width()), qMax(label->height(), wanted.height()));
 }
 
 Opening opening(bool gameon, bool clockFullScreen) {

@@ -53,9 +53,10 @@ void modalDialog(QDialog* d, const char* name, const QString& title);
 void place(QWidget* w, const char* name, QRect r);
 
 // A one-line label whose caption is drawn wider than its box grows to the
-// right, keeping its left, top and height, so no caption loses its last
-// letters. Labels never take a click: one that grew over its neighbour
-// does not swallow its clicks.
+// right, and one whose line is taller than its box grows downward, keeping
+// its left and top, so no caption loses its last letters or their lower
+// half. Labels never take a click: one that grew over its neighbour does
+// not swallow its clicks.
 void fitLabel(QLabel* label);
 
 // A member of a window's control set: it knows its index, which the set's
