@@ -1,9 +1,11 @@
 #include "platform/formkit.h"
 #include "platform/placement.h"
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -163,6 +165,21 @@ void MenuBarFlag::setMenuBarVisible(bool on) {
 void MenuBarFlag::attach(QMenuBar* bar) {
     bar_ = bar;
     if (bar_) bar_->setVisible(visible_);
+}
+
+QAction* menuEntry(QObject* owner, const QString& name, const QString& caption,
+                   const QString& shortcut) {
+    const bool separator = caption == QLatin1String("-");
+    auto* a = new QAction(separator ? QString() : caption, owner);
+    a->setObjectName(name);
+    a->setSeparator(separator);
+    if (!shortcut.isEmpty()) {
+        QString keys = shortcut;
+        keys.replace(QLatin1String("Cmd+"), QLatin1String("Ctrl+"));
+        a->setShortcut(QKeySequence(keys));
+        a->setShortcutContext(Qt::WindowShortcut);
+    }
+    return a;
 }
 
 void openSettingWindow(QWidget* w, MenuBarFlag& flag, Opening o) {

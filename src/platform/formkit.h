@@ -10,7 +10,9 @@
 #include <array>
 #include <optional>
 
+class QAction;
 class QDialog;
+class QObject;
 class QLabel;
 class QLineEdit;
 class QMenuBar;
@@ -104,6 +106,13 @@ class MenuBarFlag {
     bool visible_;
     QMenuBar* bar_ = nullptr;
 };
+
+// A menu entry as the menus are written: a caption of "-" is a separator,
+// shown as the line alone (a menu would draw the "-" as a heading); a
+// shortcut's "Cmd+" is the desktop's command key, Ctrl here, and works while
+// the entry's window is the active one.
+QAction* menuEntry(QObject* owner, const QString& name, const QString& caption,
+                   const QString& shortcut);
 
 // Applies an opening to a setting window:
 // centres it on the main screen or leaves it, and sets its menu-bar flag.
