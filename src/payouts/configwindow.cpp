@@ -450,14 +450,18 @@ void configwindow::autofill_Action() {
     autofillpush();
 }
 
-void configwindow::money_TextChange(PlaceField* me) {
-    const qint64 i = me->Index;
-    if (money(i) != me) return;
+void configwindow::cleanRowField(PlaceField* me) {
     showStart(me);
     removeCommas(me);
     // An emptied field is being retyped: only OK refuses it.
     const QString t = me->text();
     if (!t.isEmpty() && !num::isNumber(t)) Module1::ShowMessageBox(payouts::kFieldMessage, 0);
+}
+
+void configwindow::money_TextChange(PlaceField* me) {
+    const qint64 i = me->Index;
+    if (money(i) != me) return;
+    cleanRowField(me);
     if (!doneopening_ || editingpercents_) return;
     editingmoney_ = true;
     ctl::setText(perce(i), payouts::percentFor(num::val(me->text()), pool()));
@@ -468,10 +472,7 @@ void configwindow::money_TextChange(PlaceField* me) {
 void configwindow::perce_TextChange(PlaceField* me) {
     const qint64 i = me->Index;
     if (perce(i) != me) return;
-    showStart(me);
-    removeCommas(me);
-    const QString t = me->text();
-    if (!t.isEmpty() && !num::isNumber(t)) Module1::ShowMessageBox(payouts::kFieldMessage, 0);
+    cleanRowField(me);
     if (!doneopening_ || editingmoney_) return;
     editingpercents_ = true;
     ctl::setText(money(i), payouts::amountFor(pool(), num::val(me->text())));

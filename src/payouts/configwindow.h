@@ -125,6 +125,9 @@ class configwindow : public platform::SingleWindow<configwindow, platform::Setti
 
     // Helpers of the handlers.
     void removeCommas(QLineEdit* f);
+    // An amount or percentage field: its start shown, commas removed, and a
+    // text that is not a number reported (the handler goes on).
+    void cleanRowField(PlaceField* me);
     // A rebuy or add-on field: cleaned, stored at once, totals recomputed.
     void storeCount(QLineEdit* f, qint64& into);
     void stepCount(QLineEdit* f, bool up, double floor);

@@ -139,6 +139,15 @@ void modalDialog(QDialog* d, const char* name, const QString& title) {
     d->setSizeGripEnabled(false);
 }
 
+void documentWindow(QWidget* w, const char* name, const QString& title) {
+    w->setObjectName(QLatin1String(name));
+    w->setWindowTitle(title);
+    w->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                      Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    w->setMinimumSize(64, 64);
+    w->setMaximumSize(32000, 32000);
+}
+
 void place(QWidget* w, const char* name, QRect r) {
     w->setObjectName(QLatin1String(name));
     w->setGeometry(r);

@@ -51,6 +51,10 @@ void digitsOnly(QLineEdit* field, int maxDigits);
 // its size fixed by the caller.
 void modalDialog(QDialog* d, const char* name, const QString& title);
 
+// The frame of a document window: resizable from 64 x 64 up, with a close
+// box, minimise and zoom in its title bar.
+void documentWindow(QWidget* w, const char* name, const QString& title);
+
 // Places a control at its design rectangle, names it and gives it its font.
 void place(QWidget* w, const char* name, QRect r);
 

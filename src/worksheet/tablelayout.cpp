@@ -41,12 +41,7 @@ QLineEdit* tablelayout::cell(int e) {
 }
 
 void tablelayout::Layout() {
-    setObjectName(QStringLiteral("tablelayout"));
-    setWindowTitle(QStringLiteral("Table Layout Worksheet"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    setMinimumSize(64, 64);
-    setMaximumSize(32000, 32000);
+    form::documentWindow(this, "tablelayout", QStringLiteral("Table Layout Worksheet"));
 
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
