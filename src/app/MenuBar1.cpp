@@ -1,4 +1,5 @@
 #include "app/MenuBar1.h"
+#include "platform/formkit.h"
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -55,21 +56,8 @@ void MenuBar1::Untitled2() {
 
 void MenuBar1::add(const QString& menu, const QString& name, const QString& caption,
                    const QString& shortcut, Kind kind) {
-    auto* a = new QAction(caption, owner_);
-    a->setObjectName(name);
-    if (kind == Kind::Separator) {
-        // The menu would draw a separator's caption as a heading: the
-        // line alone shows.
-        a->setSeparator(true);
-        a->setText(QString());
-    }
-    if (!shortcut.isEmpty()) {
-        // "Cmd+" is the platform's command modifier: Ctrl here.
-        QString keys = shortcut;
-        keys.replace(QLatin1String("Cmd+"), QLatin1String("Ctrl+"));
-        a->setShortcut(QKeySequence(keys));
-        a->setShortcutContext(Qt::WindowShortcut);
-    }
+    QAction* a = form::menuEntry(owner_, name,
+                                 kind == Kind::Separator ? QStringLiteral("-") : caption, shortcut);
     // Copy and Paste have no handler of ours: they act on the focused field.
     if (name == QLatin1String("EditCopy") || name == QLatin1String("EditPaste")) {
         const bool copy = name == QLatin1String("EditCopy");

@@ -6,7 +6,6 @@
 #include "clock/background.h"
 #include "platform/codeset.h"
 #include "platform/littlearrows.h"
-#include "platform/placement.h"
 #include "platform/platform.h"
 #include "platform/safefile.h"
 #include "state/variables.h"
@@ -25,13 +24,6 @@
 namespace look {
 
 namespace {
-
-// The forms' face at their pixel sizes.
-QFont uiFont(int px, bool bold = false) {
-    QFont f = form::pixelFont(px, bold);
-    f.setFamily(QStringLiteral("Liberation Sans"));
-    return f;
-}
 
 // Beyond a quarter of the clock's largest drawn size a sample only costs.
 constexpr double kMaxSample = 1000;
@@ -101,6 +93,9 @@ Sample::Sample(const QString& text, QWidget* parent) : QLabel(text, parent) {
     setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     setTextInteractionFlags(Qt::NoTextInteraction);
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Its place and size follow the director's settings, as on the clock,
+    // where texts may lie over one another; the caption check knows it so.
+    setProperty("sampleText", true);
 }
 
 void Sample::setTextSize(double px) {
@@ -134,8 +129,6 @@ void Sample::paintEvent(QPaintEvent* e) {
 
 namespace {
 
-using look::uiFont;
-
 // A tournament runs and its clock is open, checked afresh each time: the
 // clock may close while a dialog of this window is up.
 bool clockRunning() {
@@ -146,7 +139,7 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, QRect r, b
               Qt::Alignment align) {
     auto* l = new QLabel(text, parent);
     form::place(l, name, r);
-    l->setFont(uiFont(12, bold));
+    l->setFont(form::pixelFont(12, bold));
     l->setAlignment(align | Qt::AlignVCenter);
     form::fitLabel(l);
     return l;
@@ -163,7 +156,8 @@ QFrame* separator(QWidget* parent, const char* name, QRect r) {
 QLineEdit* field(QWidget* parent, const char* name, QRect r) {
     auto* e = new QLineEdit(parent);
     form::place(e, name, r);
-    e->setFont(uiFont(12));
+    e->setFont(form::pixelFont(12));
+    form::noLengthLimit(e);
     return e;
 }
 
@@ -171,9 +165,12 @@ look::Sample* sample(QWidget* parent, const char* name, const QString& text, QRe
                      bool multiLine) {
     auto* s = new look::Sample(text, parent);
     form::place(s, name, r);
-    s->setFont(uiFont(px, true));
+    s->setFont(form::pixelFont(px, true));
     s->setTextSize(px);
     s->setWordWrap(multiLine);
+    // Only the caption over the countdown keeps the form's size; its line
+    // is taller than the form's box for it.
+    form::fitLabel(s);
     return s;
 }
 
@@ -187,12 +184,7 @@ textncolors::textncolors() {
 }
 
 void textncolors::Layout() {
-    setObjectName(QStringLiteral("textncolors"));
-    setWindowTitle(QStringLiteral("Appearance Settings"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setWindowModality(Qt::ApplicationModal);
-    setSizeGripEnabled(false);
+    form::modalDialog(this, "textncolors", QStringLiteral("Appearance Settings"));
     setFixedSize(kWidth, kHeight);
 }
 
@@ -232,7 +224,7 @@ void textncolors::_CreateControls0() {
 
     done_ = new QPushButton(QStringLiteral("OK"), this);
     form::place(done_, "done", QRect(551, 411, 69, 22));
-    done_->setFont(uiFont(12));
+    done_->setFont(form::pixelFont(12));
     done_->setAutoDefault(false);
     done_->setDefault(false);
     connect(done_, &QPushButton::clicked, this, [this] { done_Action(); });
@@ -295,7 +287,7 @@ void textncolors::_CreateControls1() {
                                   "1,000,000."),
                    this);
     form::place(StaticText11_, "StaticText11", QRect(339, 251, 281, 37));
-    StaticText11_->setFont(uiFont(10));
+    StaticText11_->setFont(form::pixelFont(10));
     StaticText11_->setWordWrap(true);
     StaticText11_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     StaticText11_->setEnabled(false);
@@ -330,7 +322,7 @@ void textncolors::_CreateControls1() {
         auto* b = new Box(row.size, this);
         form::place(b, "sizebox", QRect(181, row.sizeBoxTop, 35, 22));
         b->setText(QStringLiteral("Label:"));
-        b->setFont(uiFont(12));
+        b->setFont(form::pixelFont(12));
         b->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         sizebox_[row.size] = b;
     }
@@ -339,14 +331,14 @@ void textncolors::_CreateControls1() {
         auto* b = new Box(row.position, this);
         form::place(b, "posbox", QRect(271, row.positionBoxTop, 35, 20));
         b->setText(QStringLiteral("Label:"));
-        b->setFont(uiFont(12));
+        b->setFont(form::pixelFont(12));
         b->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         posbox_[row.position] = b;
     }
 
     PopupMenu1_ = new QComboBox(this);
     form::place(PopupMenu1_, "PopupMenu1", QRect(334, 311, 281, 22));
-    PopupMenu1_->setFont(uiFont(12));
+    PopupMenu1_->setFont(form::pixelFont(12));
     PopupMenu1_->addItems({QStringLiteral("None"), QStringLiteral("Brushed Metal"),
                            QStringLiteral("Brushed Blue"), QStringLiteral("Green Table Felt"),
                            QStringLiteral("Fiery Clouds"), QStringLiteral("Custom..."),
@@ -356,19 +348,19 @@ void textncolors::_CreateControls1() {
 
     PopupMenu2_ = new QComboBox(this);
     form::place(PopupMenu2_, "PopupMenu2", QRect(334, 345, 281, 22));
-    PopupMenu2_->setFont(uiFont(12));
+    PopupMenu2_->setFont(form::pixelFont(12));
     PopupMenu2_->addItems({QStringLiteral("No Animation"), QStringLiteral("Background Animation")});
     PopupMenu2_->setCurrentIndex(0);
     ctl::onIndex(PopupMenu2_, [this] { PopupMenu2_Change(); });
 
     cbShowBlindNumber_ = new QCheckBox(QStringLiteral("Show Blind Number"), this);
     form::place(cbShowBlindNumber_, "cbShowBlindNumber", QRect(28, 347, 195, 20));
-    cbShowBlindNumber_->setFont(uiFont(12));
+    cbShowBlindNumber_->setFont(form::pixelFont(12));
     connect(cbShowBlindNumber_, &QCheckBox::clicked, this, [this] { cbShowBlindNumber_Action(); });
 
     cbHideTimeRemaining_ = new QCheckBox(QStringLiteral("Hide Time Remaining Label"), this);
     form::place(cbHideTimeRemaining_, "cbHideTimeRemaining", QRect(28, 379, 195, 20));
-    cbHideTimeRemaining_->setFont(uiFont(12));
+    cbHideTimeRemaining_->setFont(form::pixelFont(12));
     connect(cbHideTimeRemaining_, &QCheckBox::clicked, this,
             [this] { cbHideTimeRemaining_Action(); });
 }
@@ -380,12 +372,8 @@ void textncolors::Event_Open() {
     for (qint64 i = 1; i <= 5; ++i)
         sampleOfSize(i)->setTextSize(look::sampleSize(textsize[size_t(i)]));
 
-    // Centred, the content area placed (not the frame) as the form's left
-    // and top are the content's.
-    const form::Opening o = form::opening(gameon, gameon && windows::clockFullScreen());
-    form::openSettingWindow(this, menuBar, {false, o.menuBarVisible});
-    if (o.centre)
-        setGeometry(QRect(platform::centred(platform::current().screenSize(), size()), size()));
+    form::openSettingWindow(this, menuBar,
+                            form::opening(gameon, gameon && windows::clockFullScreen()));
 
     ctl::setText(EditField1_, welcometext);
     cbShowBlindNumber_->setChecked(ShowBlindNumber);

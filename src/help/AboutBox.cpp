@@ -46,12 +46,7 @@ AboutBox::AboutBox() {
 }
 
 void AboutBox::Layout() {
-    setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("Kestrova"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setWindowModality(Qt::ApplicationModal);
-    setSizeGripEnabled(false);
+    form::modalDialog(this, "AboutBox", QStringLiteral("Kestrova"));
     setFixedSize(kWidth, kHeight);
 }
 
@@ -158,8 +153,7 @@ void AboutBox::_CreateControls0() {
 }
 
 void AboutBox::Event_Open() {
-    setGeometry(QRect(platform::centred(platform::current().screenSize(), QSize(kWidth, kHeight)),
-                      QSize(kWidth, kHeight)));
+    platform::centreOnMainScreen(this);
     Label1_->setText(QCoreApplication::applicationVersion());
 }
 

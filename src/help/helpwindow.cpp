@@ -15,12 +15,7 @@ helpwindow::helpwindow() {
 }
 
 void helpwindow::Layout() {
-    setObjectName(QStringLiteral("helpwindow"));
-    setWindowTitle(QStringLiteral("Instructions"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    setMinimumSize(64, 64);
-    setMaximumSize(32000, 32000);
+    form::documentWindow(this, "helpwindow", QStringLiteral("Instructions"));
     resize(kWidth, kHeight);
 }
 

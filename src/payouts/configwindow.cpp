@@ -6,10 +6,8 @@
 #include "platform/codeset.h"
 #include "platform/littlearrows.h"
 #include "state/variables.h"
-#include <QApplication>
 #include <QFrame>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <algorithm>
 #include <cmath>
 
@@ -21,20 +19,29 @@ const QColor kDarkRed(128, 0, 0);
 const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 
-// The forms' face, narrower than the desktop's default, which their widths
-// were not made for.
-const QString kFace = QStringLiteral("Liberation Sans");
-
-QFont face(int px, bool bold = false) {
-    QFont f = form::pixelFont(px, bold);
-    f.setFamily(kFace);
-    return f;
-}
-
 void setColour(QLabel* l, const QColor& c) {
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, c);
     l->setPalette(p);
+}
+
+// The labels of the payout rows (rank, currency, "=" and "%") are bold and
+// opaque, so a field's text never shows through them.
+void rowLabel(QLabel* l, const QString& name, QRect r) {
+    l->setObjectName(name);
+    l->setGeometry(r);
+    l->setFont(form::pixelFont(12, true));
+    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    l->setAutoFillBackground(true);
+    setColour(l, Qt::black);
+}
+
+// The fields hold what the director types or a file holds, however long.
+QLineEdit* fieldAt(QLineEdit* f, const char* name, QRect r) {
+    form::place(f, name, r);
+    f->setFont(form::pixelFont(12));
+    form::noLengthLimit(f);
+    return f;
 }
 
 // Where the payout rows stand. Places 1 to 15 form the left column, 16 to 30
@@ -85,27 +92,15 @@ configwindow::configwindow() {
 }
 
 void configwindow::Layout() {
-    setObjectName(QStringLiteral("configwindow"));
-    setWindowTitle(QStringLiteral("Player and Buy-In Configuration"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setWindowModality(Qt::ApplicationModal);
-    setSizeGripEnabled(false);
+    form::modalDialog(this, "configwindow", QStringLiteral("Player and Buy-In Configuration"));
     setFixedSize(kWidth, kHeight);
-    // The push buttons keep the desktop's size but take the forms' face.
-    QFont f = QApplication::font();
-    f.setFamily(kFace);
-    setFont(f);
-    digits_ =
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,10}")), this);
 }
 
 QLineEdit* configwindow::entryField(const char* name, QRect r, const char* text,
                                     void (configwindow::*handler)()) {
-    auto* e = new QLineEdit(QLatin1String(text), this);
-    form::place(e, name, r);
-    e->setFont(face(12));
-    e->setValidator(digits_);
+    auto* e = fieldAt(new QLineEdit(QLatin1String(text), this), name, r);
+    // Ten digit positions; the handlers remove the commas.
+    form::digitsOnly(e, 10);
     ctl::onText(e, [this, handler] { (this->*handler)(); });
     return e;
 }
@@ -114,7 +109,7 @@ QLabel* configwindow::label(const char* name, QRect r, const QString& text, int 
                             QColor colour) {
     auto* l = new QLabel(text, this);
     form::place(l, name, r);
-    l->setFont(face(px, bold));
+    l->setFont(form::pixelFont(px, bold));
     l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setColour(l, colour);
     form::fitLabel(l);
@@ -145,34 +140,21 @@ void configwindow::createRow(int place) {
     const Column& c = columnOf(place);
     const int top = rowTop(place);
     const auto& signs = kSignLabels[size_t(place)];
-    // The row's labels are bold and opaque; the fields plain.
-    auto rowLabel = [](QLabel* l, const QString& name, QRect r) {
-        l->setObjectName(name);
-        l->setGeometry(r);
-        l->setFont(face(12, true));
-        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        l->setAutoFillBackground(true);
-        setColour(l, Qt::black);
-    };
-    auto field = [](PlaceField* f, const char* name, QRect r) {
-        form::place(f, name, r);
-        f->setFont(face(12));
-        return f;
-    };
-
     auto* rank = new RankLabel(place, this);
     rank->setText(QStringLiteral("0"));
     rowLabel(rank, QStringLiteral("ranktext"), QRect(c.rank, top, 14, 20));
     ranktext_[place] = rank;
 
-    auto* m = field(new PlaceField(place, this), "money", QRect(c.money, top, 80, 22));
+    auto* m = new PlaceField(place, this);
+    fieldAt(m, "money", QRect(c.money, top, 80, 22));
     money_[place] = m;
     ctl::onText(m, [this, m] { money_TextChange(m); });
 
     rowLabel(new QLabel(QStringLiteral("="), this), QStringLiteral("StaticText%1").arg(signs[0]),
              QRect(c.equals, top, 8, 20));
 
-    auto* p = field(new PlaceField(place, this), "perce", QRect(c.percent, top, 34, 22));
+    auto* p = new PlaceField(place, this);
+    fieldAt(p, "perce", QRect(c.percent, top, 34, 22));
     perce_[place] = p;
     ctl::onText(p, [this, p] { perce_TextChange(p); });
 
@@ -260,13 +242,9 @@ void configwindow::CreateControls() {
     for (int k = 0; k < kPlaces; ++k) {
         auto* l = new CurrencyLabel(k, this);
         l->setText(QStringLiteral("$"));
-        l->setObjectName(QStringLiteral("StaticText9"));
         const Column& c = columnOf(k + 1);
-        l->setGeometry(c.currency, kCurrencyTops[size_t(k % 15)], 12, 21);
-        l->setFont(face(12, true));
-        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        l->setAutoFillBackground(true);
-        setColour(l, Qt::black);
+        rowLabel(l, QStringLiteral("StaticText9"),
+                 QRect(c.currency, kCurrencyTops[size_t(k % 15)], 12, 21));
         StaticText9_[k + 1] = l;
     }
 }
@@ -471,14 +449,18 @@ void configwindow::autofill_Action() {
     autofillpush();
 }
 
-void configwindow::money_TextChange(PlaceField* me) {
-    const qint64 i = me->Index;
-    if (money(i) != me) return;
+void configwindow::cleanRowField(PlaceField* me) {
     showStart(me);
     removeCommas(me);
     // An emptied field is being retyped: only OK refuses it.
     const QString t = me->text();
     if (!t.isEmpty() && !num::isNumber(t)) Module1::ShowMessageBox(payouts::kFieldMessage, 0);
+}
+
+void configwindow::money_TextChange(PlaceField* me) {
+    const qint64 i = me->Index;
+    if (money(i) != me) return;
+    cleanRowField(me);
     if (!doneopening_ || editingpercents_) return;
     editingmoney_ = true;
     ctl::setText(perce(i), payouts::percentFor(num::val(me->text()), pool()));
@@ -489,10 +471,7 @@ void configwindow::money_TextChange(PlaceField* me) {
 void configwindow::perce_TextChange(PlaceField* me) {
     const qint64 i = me->Index;
     if (perce(i) != me) return;
-    showStart(me);
-    removeCommas(me);
-    const QString t = me->text();
-    if (!t.isEmpty() && !num::isNumber(t)) Module1::ShowMessageBox(payouts::kFieldMessage, 0);
+    cleanRowField(me);
     if (!doneopening_ || editingmoney_) return;
     editingpercents_ = true;
     ctl::setText(money(i), payouts::amountFor(pool(), num::val(me->text())));

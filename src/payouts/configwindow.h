@@ -12,7 +12,6 @@
 
 class QFrame;
 class QPushButton;
-class QValidator;
 namespace platform {
 class LittleArrows;
 }
@@ -126,6 +125,9 @@ class configwindow : public platform::SingleWindow<configwindow, platform::Setti
 
     // Helpers of the handlers.
     void removeCommas(QLineEdit* f);
+    // An amount or percentage field: its start shown, commas removed, and a
+    // text that is not a number reported (the handler goes on).
+    void cleanRowField(PlaceField* me);
     // A rebuy or add-on field: cleaned, stored at once, totals recomputed.
     void storeCount(QLineEdit* f, qint64& into);
     void stepCount(QLineEdit* f, bool up, double floor);
@@ -143,7 +145,6 @@ class configwindow : public platform::SingleWindow<configwindow, platform::Setti
     bool editingmoney_ = false;
     bool editingpercents_ = false;
 
-    QValidator* digits_ = nullptr;
     QLineEdit* players_ = nullptr;
     QLineEdit* buyin_ = nullptr;
     QLineEdit* chipsperplayer_ = nullptr;

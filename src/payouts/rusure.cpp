@@ -2,23 +2,10 @@
 #include "app/windows.h"
 #include "platform/formkit.h"
 #include "state/variables.h"
-#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-
-namespace {
-
-const QString kFace = QStringLiteral("Liberation Sans");
-
-QFont face(int px) {
-    QFont f = form::pixelFont(px);
-    f.setFamily(kFace);
-    return f;
-}
-
-} // namespace
 
 // Stands over the players window, whose question it asks.
 rusure::rusure() : SingleWindow(windows::playersWindow()) {
@@ -27,28 +14,20 @@ rusure::rusure() : SingleWindow(windows::playersWindow()) {
 }
 
 void rusure::Layout() {
-    setObjectName(QStringLiteral("rusure"));
-    setWindowTitle(QStringLiteral("Are You Sure?"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setWindowModality(Qt::ApplicationModal);
-    setSizeGripEnabled(false);
+    form::modalDialog(this, "rusure", QStringLiteral("Are You Sure?"));
     setFixedSize(kWidth, kHeight);
-    QFont f = QApplication::font();
-    f.setFamily(kFace);
-    setFont(f);
 }
 
 void rusure::CreateControls() {
     GroupBox1_ = new QGroupBox(this);
     form::place(GroupBox1_, "GroupBox1", {20, 14, 331, 70});
-    GroupBox1_->setFont(face(12));
+    GroupBox1_->setFont(form::pixelFont(12));
 
     StaticText1_ = new QLabel(QStringLiteral("The Total Prize Pool And Total Payouts Are Not "
                                              "Equal. \nDo You Wish To Continue?"),
                               GroupBox1_);
     form::place(StaticText1_, "StaticText1", {33 - 20, 37 - 14, 311, 34});
-    StaticText1_->setFont(face(12));
+    StaticText1_->setFont(form::pixelFont(12));
     StaticText1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto button = [this](const char* name, const QString& caption, int left) {
@@ -67,7 +46,7 @@ void rusure::CreateControls() {
 
     CheckBox1_ = new QCheckBox(QStringLiteral("Don't Ask Again"), this);
     form::place(CheckBox1_, "CheckBox1", {20, 96, 158, 17});
-    CheckBox1_->setFont(face(12));
+    CheckBox1_->setFont(form::pixelFont(12));
     CheckBox1_->setChecked(false);
 }
 

@@ -1,8 +1,11 @@
 #include "platform/formkit.h"
 #include "platform/placement.h"
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -127,6 +130,24 @@ void digitsOnly(QLineEdit* field, int maxDigits) {
     field->setValidator(new DigitsRule(field, maxDigits));
 }
 
+void modalDialog(QDialog* d, const char* name, const QString& title) {
+    d->setObjectName(QLatin1String(name));
+    d->setWindowTitle(title);
+    d->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                      Qt::WindowCloseButtonHint);
+    d->setWindowModality(Qt::ApplicationModal);
+    d->setSizeGripEnabled(false);
+}
+
+void documentWindow(QWidget* w, const char* name, const QString& title) {
+    w->setObjectName(QLatin1String(name));
+    w->setWindowTitle(title);
+    w->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                      Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    w->setMinimumSize(64, 64);
+    w->setMaximumSize(32000, 32000);
+}
+
 void place(QWidget* w, const char* name, QRect r) {
     w->setObjectName(QLatin1String(name));
     w->setGeometry(r);
@@ -135,8 +156,8 @@ void place(QWidget* w, const char* name, QRect r) {
 void fitLabel(QLabel* label) {
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     if (label->wordWrap() || label->text().contains(QLatin1Char('\n'))) return;
-    const int wanted = label->sizeHint().width();
-    if (wanted > label->width()) label->resize(wanted, label->height());
+    const QSize wanted = label->sizeHint();
+    label->resize(qMax(label->width(), wanted.width()), qMax(label->height(), wanted.height()));
 }
 
 Opening opening(bool gameon, bool clockFullScreen) {
@@ -153,6 +174,21 @@ void MenuBarFlag::setMenuBarVisible(bool on) {
 void MenuBarFlag::attach(QMenuBar* bar) {
     bar_ = bar;
     if (bar_) bar_->setVisible(visible_);
+}
+
+QAction* menuEntry(QObject* owner, const QString& name, const QString& caption,
+                   const QString& shortcut) {
+    const bool separator = caption == QLatin1String("-");
+    auto* a = new QAction(separator ? QString() : caption, owner);
+    a->setObjectName(name);
+    a->setSeparator(separator);
+    if (!shortcut.isEmpty()) {
+        QString keys = shortcut;
+        keys.replace(QLatin1String("Cmd+"), QLatin1String("Ctrl+"));
+        a->setShortcut(QKeySequence(keys));
+        a->setShortcutContext(Qt::WindowShortcut);
+    }
+    return a;
 }
 
 void openSettingWindow(QWidget* w, MenuBarFlag& flag, Opening o) {

@@ -10,6 +10,9 @@
 #include <array>
 #include <optional>
 
+class QAction;
+class QDialog;
+class QObject;
 class QLabel;
 class QLineEdit;
 class QMenuBar;
@@ -43,13 +46,23 @@ void noLengthLimit(QLineEdit* field);
 // still delete from it but adds nothing the rule forbids.
 void digitsOnly(QLineEdit* field, int maxDigits);
 
+// The frame every setting window and box shares: a movable dialog, modal
+// to the whole program, with a close box and no other title-bar button,
+// its size fixed by the caller.
+void modalDialog(QDialog* d, const char* name, const QString& title);
+
+// The frame of a document window: resizable from 64 x 64 up, with a close
+// box, minimise and zoom in its title bar.
+void documentWindow(QWidget* w, const char* name, const QString& title);
+
 // Places a control at its design rectangle, names it and gives it its font.
 void place(QWidget* w, const char* name, QRect r);
 
 // A one-line label whose caption is drawn wider than its box grows to the
-// right, keeping its left, top and height, so no caption loses its last
-// letters. Labels never take a click: one that grew over its neighbour
-// does not swallow its clicks.
+// right, and one whose line is taller than its box grows downward, keeping
+// its left and top, so no caption loses its last letters or their lower
+// half. Labels never take a click: one that grew over its neighbour does
+// not swallow its clicks.
 void fitLabel(QLabel* label);
 
 // A member of a window's control set: it knows its index, which the set's
@@ -97,6 +110,13 @@ class MenuBarFlag {
     bool visible_;
     QMenuBar* bar_ = nullptr;
 };
+
+// A menu entry as the menus are written: a caption of "-" is a separator,
+// shown as the line alone (a menu would draw the "-" as a heading); a
+// shortcut's "Cmd+" is the desktop's command key, Ctrl here, and works while
+// the entry's window is the active one.
+QAction* menuEntry(QObject* owner, const QString& name, const QString& caption,
+                   const QString& shortcut);
 
 // Applies an opening to a setting window:
 // centres it on the main screen or leaves it, and sets its menu-bar flag.

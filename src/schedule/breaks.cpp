@@ -31,12 +31,7 @@ breaks::breaks() {
 }
 
 void breaks::Layout() {
-    setObjectName(QStringLiteral("breaks"));
-    setWindowTitle(QStringLiteral("Break Setup"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setWindowModality(Qt::ApplicationModal);
-    setSizeGripEnabled(false);
+    form::modalDialog(this, "breaks", QStringLiteral("Break Setup"));
     setFixedSize(kWidth, kHeight);
 }
 

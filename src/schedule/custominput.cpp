@@ -95,12 +95,7 @@ custominput::custominput() {
 }
 
 void custominput::Layout() {
-    setObjectName(QStringLiteral("custominput"));
-    setWindowTitle(QStringLiteral("Tournament Blind And Ante Schedule"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setWindowModality(Qt::ApplicationModal);
-    setSizeGripEnabled(false);
+    form::modalDialog(this, "custominput", QStringLiteral("Tournament Blind And Ante Schedule"));
 
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);

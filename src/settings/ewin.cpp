@@ -6,11 +6,7 @@
 #include <QPushButton>
 
 ewin::ewin() {
-    setObjectName(QStringLiteral("ewin"));
-    setWindowTitle(QStringLiteral("Error Loading File"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setWindowModality(Qt::ApplicationModal);
+    form::modalDialog(this, "ewin", QStringLiteral("Error Loading File"));
     setFixedSize(441, 96);
 
     StaticText1 = new QLabel(

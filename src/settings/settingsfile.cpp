@@ -1,11 +1,11 @@
 #include "settings/settingsfile.h"
 #include "app/numbers.h"
 #include "platform/platform.h"
+#include "platform/savefile.h"
 #include "state/variables.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace settingsfile {
@@ -187,18 +187,8 @@ void write(const QString& path) {
         return WriteError(
             QStringLiteral("The settings could not be saved to \"%1\": %2").arg(shown, reason));
     };
-    QSaveFile f(path);
-    // Unbuffered, so that a write cut short (a full disk) is seen here rather
-    // than lost in a buffer that commit() would flush without complaint.
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) throw fail(f.errorString());
-    if (f.write(data) != data.size()) {
-        const QString reason = f.error() != QFileDevice::NoError
-                                   ? f.errorString()
-                                   : QStringLiteral("the disk did not take the whole file.");
-        f.cancelWriting();
-        throw fail(reason);
-    }
-    if (!f.commit()) throw fail(f.errorString());
+    const QString reason = platform::saveWhole(path, data);
+    if (!reason.isEmpty()) throw fail(reason);
 }
 
 bool openForReading(QFile& f) {

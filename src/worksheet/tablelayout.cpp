@@ -41,12 +41,7 @@ QLineEdit* tablelayout::cell(int e) {
 }
 
 void tablelayout::Layout() {
-    setObjectName(QStringLiteral("tablelayout"));
-    setWindowTitle(QStringLiteral("Table Layout Worksheet"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    setMinimumSize(64, 64);
-    setMaximumSize(32000, 32000);
+    form::documentWindow(this, "tablelayout", QStringLiteral("Table Layout Worksheet"));
 
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
@@ -72,6 +67,7 @@ tablelayout::Cell* tablelayout::newCell() {
     c->setVisible(false);
     c->setFrame(true);
     c->setFont(QApplication::font());
+    form::noLengthLimit(c);
     QPalette p = c->palette();
     p.setColor(QPalette::Text, Qt::black);
     p.setColor(QPalette::Base, Qt::white);
@@ -133,10 +129,10 @@ QAction* tablelayout::FileOpenTableLayout() const {
 }
 
 void tablelayout::Event_Open() {
-    // Centred on the main screen by its content size; the client area,
-    // menu bar included, starts there.
-    setGeometry(
-        QRect(platform::centred(platform::current().screenSize(), QSize(kWidth, kHeight)), size()));
+    // Centred by the cells' area alone; the window, menu bar included,
+    // starts at that corner.
+    platform::placeContent(
+        this, platform::centred(platform::current().screenSize(), QSize(kWidth, kHeight)));
 
     for (int e = 1; e <= kTables * kRows; ++e) {
         Cell* c = newCell();

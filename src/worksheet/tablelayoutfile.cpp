@@ -1,9 +1,9 @@
 #include "worksheet/tablelayoutfile.h"
 #include "platform/formkit.h"
+#include "platform/savefile.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace layoutfile {
 
@@ -43,18 +43,8 @@ void write(const QString& path, const QStringList& cells) {
         return Error(
             QStringLiteral("The table layout could not be saved to \"%1\": %2").arg(shown, reason));
     };
-    QSaveFile f(path);
-    // Unbuffered, so that a write cut short (a full disk) is seen here rather
-    // than lost in a buffer that commit() would flush without complaint.
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) throw fail(f.errorString());
-    if (f.write(data) != data.size()) {
-        const QString reason = f.error() != QFileDevice::NoError
-                                   ? f.errorString()
-                                   : QStringLiteral("the disk did not take the whole file.");
-        f.cancelWriting();
-        throw fail(reason);
-    }
-    if (!f.commit()) throw fail(f.errorString());
+    const QString reason = platform::saveWhole(path, data);
+    if (!reason.isEmpty()) throw fail(reason);
 }
 
 QStringList read(const QString& path) {

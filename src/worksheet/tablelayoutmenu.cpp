@@ -1,4 +1,5 @@
 #include "worksheet/tablelayoutmenu.h"
+#include "platform/formkit.h"
 #include <QAction>
 #include <QApplication>
 #include <QHash>
@@ -66,18 +67,7 @@ void tablelayoutmenu::Untitled1() {
 
 void tablelayoutmenu::add(const QString& menu, const QString& name, const QString& caption,
                           const QString& shortcut) {
-    // A separator's "-" names its kind; a menu would draw it as a caption.
-    const bool separator = caption == QLatin1String("-");
-    auto* a = new QAction(separator ? QString() : caption, owner_);
-    a->setObjectName(name);
-    a->setSeparator(separator);
-    if (!shortcut.isEmpty()) {
-        // "Cmd+" is the platform's command modifier: Ctrl here.
-        QString keys = shortcut;
-        keys.replace(QLatin1String("Cmd+"), QLatin1String("Ctrl+"));
-        a->setShortcut(QKeySequence(keys));
-        a->setShortcutContext(Qt::WindowShortcut);
-    }
+    QAction* a = form::menuEntry(owner_, name, caption, shortcut);
     if (name.startsWith(QLatin1String("Edit")) && !menu.isEmpty())
         QObject::connect(a, &QAction::triggered, a, [name] { editFocused(name); });
     items_.append(Item{menu, name, caption, shortcut, a});

@@ -1,8 +1,13 @@
 // Every window's captions can be read whole in the forms' face: none is cut
 // by its control or runs into the control beside it.
+#include "appearance/textncolors.h"
 #include "captions.h"
 #include "clock/timerwindow.h"
+#include "help/AboutBox.h"
+#include "help/helpwindow.h"
 #include "panel/controlpanel.h"
+#include "payouts/configwindow.h"
+#include "payouts/rusure.h"
 #include "platform/fakeplatform.h"
 #include "schedule/breaks.h"
 #include "schedule/custominput.h"
@@ -12,10 +17,12 @@
 #include "state/defaults.h"
 #include "state/variables.h"
 #include "testenv.h"
+#include "worksheet/tablelayout.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 #include <functional>
 #include <memory>
 
@@ -40,6 +47,24 @@ QWidget* overRunningClock(const Opener& open) {
     variables::gameon = true;
     timerwindow::reach();
     return open();
+}
+
+// The players window over the setup window's defaults: every count at
+// `count`, `places` places paid, amounts in `currency`.
+QWidget* players(int places, qint64 count = 10, const QString& currency = QStringLiteral("$")) {
+    Window1::reach()->setupdefaults();
+    variables::nplayers = count;
+    variables::nbuyin = count;
+    variables::nccp = count;
+    variables::nnumberpayouts = places;
+    variables::gcurrency = currency;
+    return configwindow::reach();
+}
+
+QWidget* aboutTab(int tab) {
+    AboutBox* w = AboutBox::reach();
+    w->TabPanel1()->setCurrentIndex(tab);
+    return w;
 }
 
 } // namespace
@@ -106,6 +131,25 @@ void TestCaptions::captionsFit_data() {
         return static_cast<QWidget*>(breaks::reach());
     });
     QTest::newRow("prefs") << Opener([] { return static_cast<QWidget*>(prefs::reach()); });
+    QTest::newRow("players") << Opener([] { return players(1); });
+    QTest::newRow("players, 30 places") << Opener([] { return players(30); });
+    QTest::newRow("players, large tournament") << Opener([] { return players(30, 99999); });
+    QTest::newRow("players, largest counts") << Opener([] { return players(30, 9999999999); });
+    QTest::newRow("players, euro")
+        << Opener([] { return players(30, 10, QStringLiteral("\u20ac")); });
+    QTest::newRow("players, CHF") << Opener([] { return players(30, 10, QStringLiteral("CHF")); });
+    QTest::newRow("are you sure") << Opener([] {
+        players(2);
+        return static_cast<QWidget*>(rusure::reach());
+    });
+    QTest::newRow("appearance") << Opener(
+        [] { return static_cast<QWidget*>(textncolors::reach()); });
+    QTest::newRow("worksheet") << Opener(
+        [] { return static_cast<QWidget*>(tablelayout::reach()); });
+    QTest::newRow("about") << Opener([] { return aboutTab(0); });
+    QTest::newRow("about, contact") << Opener([] { return aboutTab(1); });
+    QTest::newRow("instructions") << Opener(
+        [] { return static_cast<QWidget*>(helpwindow::reach()); });
     QTest::newRow("loading notice") << Opener([] { return static_cast<QWidget*>(ewin::reach()); });
 }
 
@@ -113,6 +157,11 @@ void TestCaptions::captionsFit() {
     QFETCH(Opener, open);
     QWidget* w = open();
     QVERIFY(w);
+    // Left for a decision on the players window's geometry: its value labels
+    // hold about eleven characters before the payout rows, and its currency
+    // labels one letter before their fields.
+    QEXPECT_FAIL("players, largest counts", "a 19-digit total is wider than its label", Continue);
+    QEXPECT_FAIL("players, CHF", "a three-letter currency is wider than its label", Continue);
     const QStringList cut = captions::cut(w);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 }

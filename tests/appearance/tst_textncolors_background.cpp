@@ -16,6 +16,7 @@ class TestTextncolorsBackground : public QObject, public AppearanceFixture {
     void outOfRangeCodes_data();
     void outOfRangeCodes();
     void okWithoutTournament();
+    void longMessagesStoredWhole();
     void closeBoxKeepsOnlyWhatWasStored();
     void okDuringTournament_data();
     void okDuringTournament();
@@ -182,6 +183,19 @@ void TestTextncolorsBackground::okWithoutTournament() {
     QVERIFY(!windows::clockOpen());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!textncolors::isOpen());
+}
+
+void TestTextncolorsBackground::longMessagesStoredWhole() {
+    // Neither message has a length limit: a line edit's own 32,767 would
+    // cut a longer one without a word.
+    const QString top = QString(40000, QLatin1Char('t')) + QStringLiteral("end");
+    const QString bottom = QString(40000, QLatin1Char('b')) + QStringLiteral("end");
+    textncolors* w = openWindow();
+    w->EditField1()->setText(top);
+    w->scroll()->setText(bottom);
+    w->done_Action();
+    QCOMPARE(welcometext, top);
+    QCOMPARE(scrolltext, bottom);
 }
 
 void TestTextncolorsBackground::closeBoxKeepsOnlyWhatWasStored() {

@@ -140,6 +140,8 @@ void TestTextncolorsPreview::blindsSampleAndCaption() {
     w->cbHideTimeRemaining()->click();
     QVERIFY(w->lblTimeRemaining()->isVisibleTo(w));
     QCOMPARE(w->lblTimeRemaining()->y(), w->previewtimer()->y());
+    // The caption's whole line shows, its lower half not cut off.
+    QVERIFY(w->lblTimeRemaining()->height() >= w->lblTimeRemaining()->fontMetrics().height());
     QVERIFY(!ShowBlindNumber && !HideTimeRemaining); // stored only by OK
     w->done_Action();
     QVERIFY(ShowBlindNumber && !HideTimeRemaining);

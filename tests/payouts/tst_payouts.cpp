@@ -149,6 +149,7 @@ class TestPayouts : public QObject {
     void amountAndPercentFollowEachOther_data();
     void amountAndPercentFollowEachOther();
     void commasAreRemoved();
+    void pastedCommasAndTheTypingRule();
     void payoutsAreClamped_data();
     void payoutsAreClamped();
     void tableFillsThePlaces_data();
@@ -620,6 +621,24 @@ void TestPayouts::commasAreRemoved() {
     type(w->payouts(), "1,2");
     QCOMPARE(w->payouts()->text(), QString("12"));
     QVERIFY(fake->messages.isEmpty());
+}
+
+void TestPayouts::pastedCommasAndTheTypingRule() {
+    platform::FakeGuard fake;
+    configwindow* w = configwindow::reach();
+    w->buyin()->selectAll();
+    w->buyin()->insert(QStringLiteral("1,500")); // what a paste does
+    QCOMPARE(w->buyin()->text(), QString("1500"));
+    QCOMPARE(w->prizepool()->text(), QString("$15000"));
+    // Typed: digits only, ten at most.
+    w->players()->selectAll();
+    QTest::keyClicks(w->players(), QStringLiteral("12a 34567890123"));
+    QCOMPARE(w->players()->text(), QString("1234567890"));
+    QVERIFY(fake->messages.isEmpty());
+    // The payout fields take any text (the handlers judge it), however long.
+    const QString longText = QString(40000, QLatin1Char('x')) + QStringLiteral("end");
+    w->money(30)->setText(longText);
+    QCOMPARE(w->money(30)->text(), longText);
 }
 
 void TestPayouts::payoutsAreClamped_data() {

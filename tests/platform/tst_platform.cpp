@@ -7,6 +7,7 @@
 #include "testenv.h"
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QWheelEvent>
 
@@ -48,6 +49,7 @@ class TestPlatform : public QObject {
     void digitsRule_data();
     void digitsRule();
     void codeWritesShowTheStart();
+    void fitLabelShowsTheWholeCaption();
 };
 
 void TestPlatform::centred_data() {
@@ -278,6 +280,37 @@ void TestPlatform::codeWritesShowTheStart() {
     const QString longText(40000, QLatin1Char('7'));
     ctl::setText(&f, longText);
     QCOMPARE(f.text(), longText);
+}
+
+void TestPlatform::fitLabelShowsTheWholeCaption() {
+    QWidget w;
+    auto label = [&w](const char* text, int px, QRect r) {
+        auto* l = new QLabel(QLatin1String(text), &w);
+        l->setFont(form::pixelFont(px, true));
+        l->setGeometry(r);
+        return l;
+    };
+    // Too narrow: grows to the right, keeping left, top and height.
+    QLabel* narrow = label("Players Remaining:", 12, {10, 20, 40, 20});
+    form::fitLabel(narrow);
+    QCOMPARE(narrow->pos(), QPoint(10, 20));
+    QCOMPARE(narrow->height(), 20);
+    QVERIFY(narrow->width() >= narrow->fontMetrics().horizontalAdvance(narrow->text()));
+    QVERIFY(narrow->testAttribute(Qt::WA_TransparentForMouseEvents));
+    // Too low for its line: grows downward, keeping left, top and width.
+    QLabel* low = label("Time Remaining", 10, {10, 50, 280, 8});
+    form::fitLabel(low);
+    QCOMPARE(low->pos(), QPoint(10, 50));
+    QCOMPARE(low->width(), 280);
+    QVERIFY(low->height() >= low->fontMetrics().height());
+    // Large enough, or wrapping its words: its box stays as it is.
+    QLabel* roomy = label("OK", 12, {10, 80, 100, 30});
+    QLabel* wrapped = label("Special Thanks: everyone who tested", 12, {10, 120, 60, 10});
+    wrapped->setWordWrap(true);
+    form::fitLabel(roomy);
+    form::fitLabel(wrapped);
+    QCOMPARE(roomy->geometry(), QRect(10, 80, 100, 30));
+    QCOMPARE(wrapped->geometry(), QRect(10, 120, 60, 10));
 }
 
 KESTROVA_TEST_MAIN(TestPlatform)

@@ -73,6 +73,10 @@ bool plainText(const QLabel* l) {
            (l->textFormat() == Qt::AutoText && !Qt::mightBeRichText(l->text()));
 }
 
+bool isSample(const QWidget* w) {
+    return w->property("sampleText").toBool();
+}
+
 // Controls whose area a label's text must stay out of: its visible
 // siblings (of a label, its text), but not the frames that hold them.
 QStringList collisions(const QLabel* label, const QRect& textInParent, const QWidget* window) {
@@ -82,7 +86,7 @@ QStringList collisions(const QLabel* label, const QRect& textInParent, const QWi
     for (QObject* o : parent->children()) {
         auto* s = qobject_cast<QWidget*>(o);
         if (!s || s == label || s->isWindow() || !s->isVisibleTo(window)) continue;
-        if (qobject_cast<QGroupBox*>(s)) continue;
+        if (qobject_cast<QGroupBox*>(s) || isSample(s)) continue;
         QRect area = s->geometry();
         if (auto* other = qobject_cast<QLabel*>(s)) {
             if (!plainText(other) || other->wordWrap()) continue;
@@ -111,7 +115,7 @@ void checkLabel(QLabel* l, const QWidget* window, QStringList& out) {
     const QSize need(widest(fm, lines), int(lines.size()) * fm.height());
     if (need.width() > room.width()) out << tooWide(l, l->text(), need.width(), room.width());
     if (need.height() > room.height()) out << tooTall(l, l->text(), need.height(), room.height());
-    out << collisions(l, textRect(l), window);
+    if (!isSample(l)) out << collisions(l, textRect(l), window);
 }
 
 void checkPushButton(QPushButton* b, QStringList& out) {

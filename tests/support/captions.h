@@ -16,7 +16,11 @@ namespace captions {
 //   const QStringList cut = captions::cut(w);
 //   QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
 // A control that draws its own caption may say how wide it may be through
-// an int property "captionRoom".
+// an int property "captionRoom". A label that shows a sample of text drawn
+// elsewhere, placed and sized by the director's settings and drawn over
+// what lies beneath it (the appearance window's miniature of the clock),
+// says so through a bool property "sampleText": its own box must still
+// hold its text, but it may lie over other controls, and they over it.
 QStringList cut(QWidget* window);
 
 } // namespace captions

@@ -148,6 +148,12 @@ void TestWorksheet::textsSurviveCloseAndReopen() {
     QCOMPARE(text(77), QStringLiteral("Seat 27"));
     QCOMPARE(text(500), QStringLiteral("  last  "));
     QCOMPARE(text(2), QStringLiteral("John Doe"));
+
+    // A cell has no length limit: a long text outlives the window whole.
+    const QString longText = QString(40000, QLatin1Char('x')) + QStringLiteral("end");
+    tablelayout::cell(3)->setText(longText);
+    tablelayout::current()->close();
+    QCOMPARE(variables::worksheetstring[3], longText);
 }
 
 void TestWorksheet::gridGeometryShadingAndTabOrder() {
