@@ -1,5 +1,6 @@
 #include "app/builtin.h"
 #include "platform/platform.h"
+#include "platform/safefile.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -28,7 +29,7 @@ Cache& cache() {
 QImage* picture(const QString& file, bool whiteIsTransparent = false) {
     auto& slot = cache().pictures[file];
     if (!slot) {
-        QImage img(base() + file);
+        QImage img = platform::readPicture(base() + file);
         if (img.isNull()) return nullptr;
         img = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         if (whiteIsTransparent) makeWhiteTransparent(img);

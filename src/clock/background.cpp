@@ -1,8 +1,8 @@
 #include "clock/background.h"
 #include "app/builtin.h"
+#include "platform/safefile.h"
 #include "state/variables.h"
 #include <QFileInfo>
-#include <QImageReader>
 #include <QPainter>
 
 namespace background {
@@ -56,8 +56,7 @@ qint64 choose(qint64 code) {
         const QString path = variables::picabs;
         if (path.trimmed().isEmpty()) throw MissingObject("no custom background file");
         if (QFileInfo::exists(path)) {
-            QImageReader reader(path);
-            const QImage pic = reader.read();
+            const QImage pic = platform::readPicture(path);
             if (pic.isNull()) throw MissingObject("custom background is not a picture");
             custompic = copyOf(&pic);
         } else if (custompic.isNull()) {

@@ -13,6 +13,7 @@
 #include "state/defaults.h"
 #include "state/variables.h"
 #include "testenv.h"
+#include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -129,6 +130,8 @@ class TestClock : public QObject {
     void backgrounds();
     void customBackgroundMissing();
     void customBackgroundUnreadable();
+    void customBackgroundNotAFile_data();
+    void customBackgroundNotAFile();
     void rotationEvery900Seconds();
     void idleHiding();
     void togglesFullScreen();
@@ -992,6 +995,33 @@ void TestClock::customBackgroundUnreadable() {
     picabs.clear();
     open();
     QCOMPARE(fake->messages.size(), 2);
+}
+
+void TestClock::customBackgroundNotAFile_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("device") << "/dev/zero";
+    QTest::newRow("folder") << "folder";
+}
+
+// A path that names no ordinary file is "not a picture", at once: the clock
+// must not wait on a FIFO or read a device without end.
+void TestClock::customBackgroundNotAFile() {
+    QFETCH(QString, kind);
+    const QString dir = testenv::freshDir(QStringLiteral("notafile"));
+    std::unique_ptr<testenv::Fifo> fifo;
+    picabs = kind;
+    if (kind == QLatin1String("fifo")) {
+        fifo = std::make_unique<testenv::Fifo>(dir + QStringLiteral("/pipe.png"));
+        picabs = fifo->path();
+    }
+    if (kind == QLatin1String("folder")) picabs = dir;
+    custompic = QImage();
+    QElapsedTimer t;
+    t.start();
+    QVERIFY_THROWS_EXCEPTION(background::MissingObject, background::choose(5));
+    QVERIFY(t.elapsed() < 1000);
+    QVERIFY(custompic.isNull()); // nothing changed
 }
 
 void TestClock::rotationEvery900Seconds() {

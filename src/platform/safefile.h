@@ -1,0 +1,32 @@
+#pragma once
+// Opening the files the program reads on its own: pictures, settings files,
+// sounds. Their paths come from files a user can edit, so a path may name a
+// FIFO, a device or a folder; opening such a thing could wait forever or
+// read without end. Everything the program opens by itself goes through
+// here.
+#include <QImage>
+#include <QString>
+
+class QFile;
+
+namespace platform {
+
+enum class Opened {
+    Yes,      // open for reading
+    Unusable, // missing, unreadable, or not an ordinary file
+    TooLarge, // an ordinary file above the caller's size cap; not read at all
+};
+
+// Opens file (by its fileName()) for reading only when it is an ordinary
+// file, never waiting on the way, and only when it holds at most maxBytes
+// (no cap when negative). Qt resource paths (":/...") are built into the
+// program and opened as they are. On anything but Yes the file stays
+// closed.
+Opened openRegularFile(QFile& file, qint64 maxBytes = -1);
+
+// Reads a picture file through openRegularFile; a null picture when it
+// cannot be opened or is not a picture. The decoder's own allocation limit
+// guards against pictures too large to hold.
+QImage readPicture(const QString& path);
+
+} // namespace platform
