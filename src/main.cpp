@@ -1,11 +1,13 @@
 #include "app/App.h"
 #include "app/MenuBar1.h"
 #include "app/handover.h"
+#include "app/startup.h"
 #include "settings/FileTypes.h"
 #include "setup/Window1.h"
 #include <QUrl>
 
 int main(int argc, char** argv) {
+    startup::prepareProcess();
     FileTypes::_Initialize();
     App::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kestrova"));

@@ -1,3 +1,4 @@
+#include "app/startup.h"
 #include "platform/fakeplatform.h"
 #include "settings/FileTypes.h"
 #include "settings/ewin.h"
@@ -614,7 +615,10 @@ void TestSettings::failedWriteKeepsPreviousFile() {
     // The disk "fills up" half-way through the new file.
     distinctiveSettings();
     variables::welcometext = QString(8000, QLatin1Char('x'));
-    std::signal(SIGXFSZ, SIG_IGN);
+    // The program's own start-up step, not the test, keeps the signal from
+    // ending the process.
+    std::signal(SIGXFSZ, SIG_DFL);
+    startup::prepareProcess();
     rlimit saved{};
     getrlimit(RLIMIT_FSIZE, &saved);
     rlimit small = saved;
