@@ -15,6 +15,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLocalServer>
 #include <QMainWindow>
@@ -24,6 +26,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <limits>
+#include <memory>
 
 class TestApp : public QObject {
     Q_OBJECT
@@ -46,6 +49,8 @@ class TestApp : public QObject {
     void menuCommandsReachTheWindowInFront();
     void dataFolderCopy_data();
     void dataFolderCopy();
+    void dataFolderCopyFollowsNoLinks_data();
+    void dataFolderCopyFollowsNoLinks();
     void documentFromTheDesktop();
     void documentDuringTournamentGetsNotice();
     void unhandledErrorsShowTheirMessage();
@@ -381,6 +386,67 @@ void TestApp::dataFolderCopy() {
     if (inData.isEmpty() && !inPrefs) QVERIFY(!QFileInfo::exists(target));
     QDir(target).removeRecursively();
     QFile::remove(target);
+    QDir(source).removeRecursively();
+}
+
+void TestApp::dataFolderCopyFollowsNoLinks_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("links to the folder and above") << "loops";
+    QTest::newRow("link to a folder elsewhere") << "outside";
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("very deep folders") << "deep";
+}
+
+// The one-time copy takes links as links, passes over FIFOs and stops at a
+// depth no data folder has: it always ends, at once, with a small copy.
+void TestApp::dataFolderCopyFollowsNoLinks() {
+    QFETCH(QString, kind);
+    const QString target = dataBase() + QStringLiteral("/Kestrova");
+    const QString source = prefsBase() + QStringLiteral("/Kestrova");
+    QDir(target).removeRecursively();
+    QDir(source).removeRecursively();
+    put(source + QStringLiteral("/allsettings.config"), "1.0 - Kestrova Data File\n");
+    std::unique_ptr<testenv::Fifo> fifo;
+    if (kind == QLatin1String("loops")) {
+        QVERIFY(QFile::link(QStringLiteral("."), source + QStringLiteral("/here")));
+        QVERIFY(QFile::link(QStringLiteral(".."), source + QStringLiteral("/up")));
+    }
+    const QString elsewhere = testenv::freshDir(QStringLiteral("elsewhere"));
+    if (kind == QLatin1String("outside")) {
+        put(elsewhere + QStringLiteral("/private.txt"), "not ours");
+        QVERIFY(QFile::link(elsewhere, source + QStringLiteral("/other")));
+    }
+    if (kind == QLatin1String("fifo"))
+        fifo = std::make_unique<testenv::Fifo>(source + QStringLiteral("/pipe"));
+    if (kind == QLatin1String("deep"))
+        put(source + QStringLiteral("/d").repeated(40) + QStringLiteral("/x"), "deep");
+
+    QElapsedTimer t;
+    t.start();
+    modINICheck::CheckINILocation(QStringLiteral("Kestrova"));
+    QVERIFY(t.elapsed() < 2000);
+    QVERIFY(QFile::exists(target + QStringLiteral("/allsettings.config")));
+    int items = 0;
+    for (QDirIterator it(target,
+                         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+         it.hasNext(); it.next())
+        ++items;
+    QVERIFY2(items < 40, qPrintable(QString::number(items)));
+    if (kind == QLatin1String("loops")) {
+        QCOMPARE(QFileInfo(target + QStringLiteral("/here")).symLinkTarget(), target);
+        QVERIFY(QFileInfo(target + QStringLiteral("/up")).isSymLink());
+    }
+    if (kind == QLatin1String("outside")) {
+        QCOMPARE(QFileInfo(target + QStringLiteral("/other")).symLinkTarget(), elsewhere);
+        QVERIFY(!QFileInfo(target + QStringLiteral("/other")).isDir() ||
+                QFileInfo(target + QStringLiteral("/other")).isSymLink());
+    }
+    if (kind == QLatin1String("fifo"))
+        QVERIFY(!QFileInfo::exists(target + QStringLiteral("/pipe")));
+    if (kind == QLatin1String("deep")) QVERIFY(QDir(target + QStringLiteral("/d/d/d")).exists());
+    fifo.reset();
+    QDir(target).removeRecursively();
     QDir(source).removeRecursively();
 }
 
