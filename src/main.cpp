@@ -2,8 +2,8 @@
 #include "app/MenuBar1.h"
 #include "app/handover.h"
 #include "app/startup.h"
+#include "app/windows.h"
 #include "settings/FileTypes.h"
-#include "setup/Window1.h"
 #include <QUrl>
 
 int main(int argc, char** argv) {
@@ -28,18 +28,14 @@ int main(int argc, char** argv) {
     // Before the setup window: a data folder copied from its old place is
     // then what this start loads.
     App::Event_Open();
-    Window1::reach();
+    windows::openSetup();
     for (const QString& f : files)
         App::Event_OpenDocument(f);
 
     QObject::connect(&receiver, &handover::Receiver::documents, &app, [](const QStringList& docs) {
         if (docs.isEmpty()) {
             // Started again without a document: bring the setup window forward.
-            Window1* w = Window1::current();
-            if (w && w->isVisible()) {
-                w->raise();
-                w->activateWindow();
-            }
+            windows::raiseSetupIfShown();
             return;
         }
         for (const QString& f : docs)

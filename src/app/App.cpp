@@ -2,9 +2,8 @@
 #include "app/Module1.h"
 #include "app/builtin.h"
 #include "app/modINICheck.h"
+#include "app/windows.h"
 #include "platform/singlewindow.h"
-#include "settings/ewin.h"
-#include "setup/Window1.h"
 #include "state/variables.h"
 #include <QIcon>
 #include <QPixmap>
@@ -46,13 +45,10 @@ void Event_Close() {
 void Event_OpenDocument(const QString& path) {
     if (variables::gameon) {
         // Settings may not change under a running clock.
-        ewin* notice = ewin::reach();
-        notice->show();
-        notice->raise();
-        notice->activateWindow();
+        windows::openLoadingNotice();
         return;
     }
-    Window1::reach()->doubleclick(path);
+    windows::readDocument(path);
 }
 
 bool Event_UnhandledException(const QString& message) {

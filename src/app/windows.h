@@ -10,10 +10,14 @@ class ClockCore;
 namespace windows {
 
 // ---- the setup window and its companions ---------------------------------
+// Builds and opens the setup window at start-up.
+void openSetup();
 // Shows the setup window (building it if need be) and brings it forward.
 void showSetup();
-// Rewrites the setup window's auto-save status line from the settings.
-void refreshAutoSaveStatus();
+// Brings the setup window forward when it is shown (not during a tournament).
+void raiseSetupIfShown();
+// Writes the setup window's auto-save status line.
+void setAutoSaveStatus(const QString& text);
 void openPreferences();
 // The "Error Loading File" notice for a document handed over mid-tournament.
 void openLoadingNotice();
@@ -43,8 +47,8 @@ void redrawClock();
 // The clock takes the text sizes and positions from the settings anew and
 // repaints.
 void clockTextLayoutChanged();
-// The clock rebuilds its background at the main screen's size from the
-// background settings and repaints.
+// The clock repaints over the background pictures now in the settings
+// (custompic3), which a setting window has just rebuilt.
 void clockBackgroundChanged();
 void toggleClockFullScreen();
 

@@ -3,13 +3,12 @@
 #include "app/Module1.h"
 #include "app/builtin.h"
 #include "app/numbers.h"
+#include "app/windows.h"
 #include "clock/background.h"
 #include "clock/bottomline.h"
 #include "clock/clockdigits.h"
-#include "panel/controlpanel.h"
 #include "platform/placement.h"
 #include "platform/platform.h"
-#include "setup/Window1.h"
 #include "state/variables.h"
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -51,11 +50,6 @@ int toInt(qint64 v) {
                                   std::numeric_limits<int>::max() / 2));
 }
 
-// Array entries of a level or break past the arrays' end read as empty.
-template <class A> auto entry(const A& a, qint64 i) -> typename A::value_type {
-    return (i >= 0 && i < qint64(a.size())) ? a[size_t(i)] : typename A::value_type{};
-}
-
 QLabel* holder(QWidget* parent, const char* name, int x, int y, int w, int h, const char* text,
                int size, bool multiLine) {
     auto* l = new QLabel(QString::fromLatin1(text), parent);
@@ -88,8 +82,6 @@ void setHolderTop(QLabel* l, qint64 top) {
     l->move(l->x(), toInt(top));
 }
 
-const QString kBreak = QStringLiteral("BREAK");
-
 } // namespace
 
 timerwindow::timerwindow() {
@@ -106,14 +98,13 @@ timerwindow::timerwindow() {
     setAttribute(Qt::WA_NoSystemBackground);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    MenuBarVisible = false;
-
     Timer1 = new platform::ModeTimer(1000, 2, this, Qt::PreciseTimer);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     connect(Timer1, &platform::ModeTimer::Action, this, &timerwindow::Timer1_Action);
     Timer2 = new platform::ModeTimer(1000, 0, this, Qt::PreciseTimer);
     Timer2->setObjectName(QStringLiteral("Timer2"));
     connect(Timer2, &platform::ModeTimer::Action, this, &timerwindow::Timer2_Action);
+    core_ = std::make_unique<ClockCore>(Timer1, Timer2);
     countdowntext = holder(this, "countdowntext", 5, 129, 790, 164, "ready", 140, true);
     blindstext = holder(this, "blindstext", 4, 302, 791, 93, "blind info", 64, true);
     bottomtext = holder(this, "bottomtext", 5, 516, 790, 84, "Start!", 64, true);
@@ -160,16 +151,8 @@ void timerwindow::layoutHolders() {
 
 void timerwindow::Event_Open() {
     using namespace variables;
-    quitme2 = false;
-    MenuBarVisible = false;
-    currentblind = 1;
-    counter = 0;
-    counter2 = 0;
-    currentbreak = 1;
-    onbreak = false;
-    noofrebuys = 0;
-    noofaddons = 0;
-    playersleft = nplayers;
+    menuBarFlag.setMenuBarVisible(false);
+    core_->start();
 
     setHolderColour(countdowntext, thetextcolor[1]);
     setHolderColour(txtTimeRemaining, thetextcolor[1]);
@@ -178,20 +161,6 @@ void timerwindow::Event_Open() {
     setHolderColour(bottomtext, thetextcolor[5]);
     setHolderColour(toptext, thetextcolor[4]);
     toptext->setText(welcometext);
-    sstatictext1 = QStringLiteral("Time Remaining This Period");
-
-    const qint64 level = currentblind;
-    const QString s = App::bignums(entry(smallblind, level));
-    const QString b = App::bignums(entry(bigblind, level));
-    if (ShowBlindNumber)
-        sblindstext = QStringLiteral("Blinds (") + QString::number(level) + QStringLiteral("): ") +
-                      s + QStringLiteral(" - ") + b;
-    else
-        sblindstext = QStringLiteral("Blinds: ") + s + QStringLiteral(" - ") + b;
-    if (entry(currentante, level) > 0)
-        sblindstext += QStringLiteral(" - ") + App::bignums(entry(currentante, level));
-
-    clockdigits::clearAll();
 
     try {
         ShowThisBackground(bkc);
@@ -209,22 +178,12 @@ void timerwindow::Event_Open() {
         return;
     }
 
-    setHolderSize(toptext, textsize[1]);
-    setHolderSize(countdowntext, textsize[2]);
-    setHolderSize(blindstext, textsize[3]);
-    setHolderSize(alttext, textsize[4]);
-    setHolderSize(bottomtext, textsize[5]);
-
-    setHolderTop(countdowntext, textv[1]);
-    setHolderTop(blindstext, textv[2]);
-    setHolderTop(alttext, textv[3]);
-    setHolderTop(txtTimeRemaining, num::addSat(textv[1], -4));
-    setHolderTop(toptext, textv[4]);
+    placeHolders();
 
     startingtimertext();
     temppic = background::newPicture(size());
     update();
-    salttext = QStringLiteral("Start");
+    core_->salttext = QStringLiteral("Start");
     drawthescreen();
     lastMouseMoveTime = platform::current().now();
     myBubble = std::make_unique<cBubble>(width(), height());
@@ -234,92 +193,16 @@ void timerwindow::Event_Open() {
 // ---- ticks ---------------------------------------------------------------
 
 void timerwindow::Timer1_Action() {
-    using namespace variables;
-    clockdigits::countElapsed();
-    clockdigits::countDown();
-    scountdowntext = clockdigits::mirrorCountdown();
-    clockdigits::countLevelElapsed();
-
-    if (playersleft > 2)
-        salttext = QString::number(playersleft) + QStringLiteral(" / ") +
-                   QString::number(nplayers) + QStringLiteral(" Players");
-    else if (playersleft == 2)
-        salttext = QStringLiteral("HEADS UP!");
-    else if (playersleft == 1)
-        salttext = QStringLiteral("Game Over");
-
-    if (clockdigits::remainingIsZero()) doincrease();
-
-    counter = num::addSat(counter, 1);
-    const int places = bottomline::placeCount();
-    for (int i = 1; i <= places; ++i)
-        if (sbottomtext == payoutt[size_t(i)]) counter = num::addSat(counter, 1);
-    if (counter >= 5) {
-        counter = 0;
-        changebottomtext();
-    }
-    if (counter2 == 1) sbottomtext = clockdigits::elapsedText();
-
-    if (!advancewhilepaused) drawthescreen();
-    if (advancewhilepaused) settleAdvance(false);
-    if (quitme2) endOfSchedule();
+    if (core_->levelTick()) drawthescreen();
+    if (core_->advancewhilepaused) core_->settleAdvance(false);
+    if (core_->quitme2) windows::endTournament(windows::Ending::ScheduleEnded);
 }
 
 void timerwindow::Timer2_Action() {
-    using namespace variables;
-    clockdigits::countElapsed();
-    if (!advancewhilepaused)
-        clockdigits::countDown();
-    else
-        clockdigits::borrow();
-    scountdowntext = clockdigits::mirrorCountdown();
-
-    if (rmins2 == 0 && rmins1 == 2 && rsec2 == 0 && rsec1 == 0 && bmins > 9)
-        playAlert(audiosetting2, tune2);
-
-    if (clockdigits::remainingIsZero()) endbreak();
-
-    counter = num::addSat(counter, 1);
-    if (counter == 5) {
-        counter = 0;
-        changebottomtext();
-    }
-    if (counter2 == 1) sbottomtext = clockdigits::elapsedText();
-
+    core_->breakTick();
     drawthescreen();
-    if (advancewhilepaused) settleAdvance(true);
-    if (quitme2) endOfSchedule();
-}
-
-// An Advance made while paused ends here: the phase it reached stands at its
-// full length, and the clock stays paused.
-void timerwindow::settleAdvance(bool breakLength) {
-    if (breakLength)
-        startingtimertext2();
-    else
-        startingtimertext();
-    Timer1->setMode(0);
-    Timer2->setMode(0);
-    advancewhilepaused = false;
-}
-
-void timerwindow::endbreak() {
-    Timer2->setMode(0);
-    variables::onbreak = false;
-    startingtimertext();
-    increaseblinds();
-    if (variables::currentblind > 26) quitme2 = true;
-    Timer1->setMode(2);
-}
-
-void timerwindow::endOfSchedule() {
-    variables::gameon = false;
-    Timer1->setMode(0);
-    close();
-    Window1* setup = Window1::reach();
-    setup->setupdefaults();
-    setup->show();
-    Module1::ShowMessageBox(QStringLiteral("26 Blind Limit Reached"), 0);
+    if (core_->advancewhilepaused) core_->settleAdvance(true);
+    if (core_->quitme2) windows::endTournament(windows::Ending::ScheduleEnded);
 }
 
 void timerwindow::Timer3_Action() {
@@ -367,71 +250,32 @@ void timerwindow::Timer4_Action() {
     drawthescreen();
 }
 
-// ---- levels and breaks ---------------------------------------------------
+// ---- text layout ---------------------------------------------------------
 
-void timerwindow::startingtimertext() {
-    clockdigits::setRemaining(variables::mins, true);
-    scountdowntext = clockdigits::mirrorCountdown();
-}
-
-void timerwindow::startingtimertext2() {
-    clockdigits::setRemaining(variables::bmins, false);
-    scountdowntext = clockdigits::mirrorCountdown();
-}
-
-void timerwindow::doincrease() {
+// The holders' fonts and tops follow the settings; their tops place the
+// drawn texts.
+void timerwindow::placeHolders() {
     using namespace variables;
-    clockdigits::clearLevelDigits();
-    startingtimertext();
-    for (qint64 i = 1; i <= 25; ++i) {
-        if (enablebreaks && currentblind == num::mulSat(i, breaksafterevery)) {
-            Timer1->setMode(0);
-            sblindstext = kBreak;
-            playAlert(audiosetting2, tune2);
-            // Past the 25th break there is no message to show.
-            salttext = entry(breaktext, currentbreak);
-            currentbreak = num::addSat(currentbreak, 1);
-            startingtimertext2();
-            Timer2->setMode(2);
-            onbreak = true;
-        }
-    }
-    if (sblindstext != kBreak) {
-        increaseblinds();
-        if (currentblind > 26) quitme2 = true;
-    }
+    setHolderSize(toptext, textsize[1]);
+    setHolderSize(countdowntext, textsize[2]);
+    setHolderSize(blindstext, textsize[3]);
+    setHolderSize(alttext, textsize[4]);
+    setHolderSize(bottomtext, textsize[5]);
+
+    setHolderTop(countdowntext, textv[1]);
+    setHolderTop(blindstext, textv[2]);
+    setHolderTop(alttext, textv[3]);
+    setHolderTop(txtTimeRemaining, num::addSat(textv[1], -4));
+    setHolderTop(toptext, textv[4]);
 }
 
-void timerwindow::increaseblinds() {
-    using namespace variables;
-    currentblind = num::addSat(currentblind, 1);
-    const qint64 level = currentblind;
-    const QString s = App::bignums(entry(smallblind, level));
-    const QString b = App::bignums(entry(bigblind, level));
-    const QString n = QString::number(level);
-    const QString amounts = s + QStringLiteral(" - ") + b;
-    if (level < 8)
-        sblindstext = ShowBlindNumber
-                          ? QStringLiteral("Blinds (") + n + QStringLiteral("): ") + amounts
-                          : QStringLiteral("Blinds: ") + amounts;
-    else
-        sblindstext =
-            ShowBlindNumber ? QStringLiteral("(") + n + QStringLiteral("): ") + amounts : amounts;
-    const qint64 ante = entry(currentante, level);
-    sblindstext2 = ante > 0 ? QStringLiteral("Ante: ") + App::bignums(ante) : QString();
-    playAlert(audiosetting, tune);
+void timerwindow::applyTextLayout() {
+    placeHolders();
+    drawthescreen();
 }
 
-void timerwindow::playAlert(qint64 setting, const platform::SoundRef& custom) {
-    if (setting == 0) {
-        if (platform::SoundRef gong = builtin::_x_gong()) gong->play();
-    } else if (setting == 2) {
-        if (custom) custom->play();
-    }
-}
-
-void timerwindow::changebottomtext() {
-    sbottomtext = bottomline::change(sbottomtext, playersleft);
+void timerwindow::backgroundChanged() {
+    drawthescreen();
 }
 
 // ---- pictures ------------------------------------------------------------
@@ -447,6 +291,7 @@ void timerwindow::ShowThisBackground(qint64 type) {
 
 void timerwindow::drawthescreen() {
     using namespace variables;
+    const ClockCore& c = *core_;
     clockrender::Scene scene;
     scene.size = size();
     scene.background = custompic3;
@@ -462,16 +307,19 @@ void timerwindow::drawthescreen() {
         auto line = [&](const QString& text, const QColor& colour, qint64 size, qint64 baseline) {
             scene.lines.push_back(clockrender::Line{text, colour, size, baseline});
         };
-        line(scountdowntext, thetextcolor[1], textsize[2],
+        line(c.scountdowntext, thetextcolor[1], textsize[2],
              num::addSat(countdowntext->y(), textsize[2]));
-        if (!HideTimeRemaining) line(sstatictext1, thetextcolor[1], 14, txtTimeRemaining->y() + 14);
+        if (!HideTimeRemaining)
+            line(c.sstatictext1, thetextcolor[1], 14, txtTimeRemaining->y() + 14);
         line(welcometext, thetextcolor[4], textsize[1], num::addSat(toptext->y(), textsize[1]));
-        line(sblindstext, thetextcolor[3], textsize[3], num::addSat(blindstext->y(), textsize[3]));
-        if (!sblindstext.isEmpty())
-            line(sblindstext2, thetextcolor[3], textsize[3],
+        line(c.sblindstext, thetextcolor[3], textsize[3],
+             num::addSat(blindstext->y(), textsize[3]));
+        if (!c.sblindstext.isEmpty())
+            line(c.sblindstext2, thetextcolor[3], textsize[3],
                  num::addSat(num::addSat(blindstext->y(), num::mulSat(2, textsize[3])), 10));
-        line(salttext, thetextcolor[2], textsize[4], num::addSat(alttext->y(), textsize[4]));
-        line(sbottomtext, thetextcolor[5], textsize[5], num::addSat(bottomtext->y(), textsize[5]));
+        line(c.salttext, thetextcolor[2], textsize[4], num::addSat(alttext->y(), textsize[4]));
+        line(c.sbottomtext, thetextcolor[5], textsize[5],
+             num::addSat(bottomtext->y(), textsize[5]));
     }
     QRegion changed;
     if (renderer_.render(temppic, scene, &changed)) update(changed);
@@ -500,10 +348,7 @@ bool timerwindow::Canvas1_MouseDown(int, int) {
 }
 
 void timerwindow::Canvas1_MouseUp(int, int) {
-    controlpanel* panel = controlpanel::reach();
-    panel->show();
-    panel->raise();
-    panel->activateWindow();
+    windows::openPanel();
 }
 
 void timerwindow::wakeUp() {
@@ -541,16 +386,16 @@ void timerwindow::tog() {
     const QSize screen = platform::current().screenSize();
     if (FullScreen()) {
         setWindowState(windowState() & ~Qt::WindowFullScreen);
-        MenuBarVisible = true;
-        if (controlpanel* panel = controlpanel::current()) panel->MenuBarVisible = true;
+        menuBarFlag.setMenuBarVisible(true);
+        windows::clockFullScreenChanged(false);
         LiveResize = true;
         setWindowFlag(Qt::WindowMaximizeButtonHint, true);
         const QSize windowed(800, 600);
         setGeometry(QRect(platform::centred(screen, windowed), windowed));
         show();
     } else {
-        MenuBarVisible = false;
-        if (controlpanel* panel = controlpanel::current()) panel->MenuBarVisible = false;
+        menuBarFlag.setMenuBarVisible(false);
+        windows::clockFullScreenChanged(true);
         LiveResize = false;
         setWindowFlag(Qt::WindowMaximizeButtonHint, false);
         // Without a window manager a full-screen request alone keeps the
@@ -578,11 +423,7 @@ bool timerwindow::_FileQuit_Action() {
     if (answer != platform::Button::Action || self.isNull() || current() != self) return false;
 
     platform::requestQuit(); // refused by this open clock
-    variables::gameon = false;
-    close();
-    Window1* setup = Window1::reach();
-    setup->setupdefaults();
-    setup->show();
+    windows::endTournament(windows::Ending::Quit);
     return false;
 }
 
@@ -604,11 +445,6 @@ void timerwindow::closeEvent(QCloseEvent* e) {
 }
 
 void timerwindow::Event_Close() {
-    // Only a panel that is open is closed: reaching one here would build a
-    // panel just to close it.
-    if (controlpanel* panel = controlpanel::current()) panel->close();
-    MenuBarVisible = true;
-    Window1* setup = Window1::reach();
-    if (QWidget* bar = setup->menuWidget()) bar->setVisible(true);
-    setup->setVisible(true);
+    menuBarFlag.setMenuBarVisible(true);
+    windows::clockClosed();
 }

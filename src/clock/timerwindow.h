@@ -5,7 +5,9 @@
 // the window copies to the screen; its six labels are invisible holders
 // whose top edges place the drawn texts.
 #include "clock/cBubble.h"
+#include "clock/clockcore.h"
 #include "clock/clockrender.h"
+#include "platform/formkit.h"
 #include "platform/modetimer.h"
 #include "platform/singlewindow.h"
 #include "platform/sound.h"
@@ -35,28 +37,18 @@ class timerwindow : public platform::SingleWindow<timerwindow, QWidget> {
     platform::ModeTimer* Timer3 = nullptr; // housekeeping, 1 s
     platform::ModeTimer* Timer4 = nullptr; // animation frame, 33 ms
 
-    // Run state the clock keeps itself; the panel and the appearance window
-    // read and change it directly.
-    qint64 currentbreak = 0;
-    qint64 playersleft = 0;
-    bool ctrl = false;
-    bool advancewhilepaused = false;
+    // The tournament's run state and rules; the panel and the setting
+    // windows reach it through the window seam.
+    ClockCore& core() { return *core_; }
     QImage temppic;
-    QString scountdowntext;
-    QString salttext;
-    QString sblindstext;
-    QString sbottomtext;
-    QString stoptext;
-    QString sstatictext1;
-    bool quitme2 = false;
-    QString sblindstext2;
     QDateTime BackgroundRotateTime; // invalid until the first choice
     qint64 BackgroundRotateCurrentIndex = 1;
     QDateTime lastMouseMoveTime;
     std::unique_ptr<cBubble> myBubble;
 
     // Linux shows no menu bar on the clock: whether it would be shown.
-    bool MenuBarVisible = false;
+    form::MenuBarFlag menuBarFlag{false};
+    bool MenuBarVisible() const { return menuBarFlag.MenuBarVisible(); }
     // Live resizing has no counterpart here; kept as the window's setting.
     bool LiveResize = true;
 
@@ -66,15 +58,18 @@ class timerwindow : public platform::SingleWindow<timerwindow, QWidget> {
     void Timer3_Action();
     void Timer4_Action();
 
-    // Level and break state machine.
-    void startingtimertext();
-    void startingtimertext2();
-    void doincrease();
-    void increaseblinds();
-    void changebottomtext();
-    // The end of a break, by its own countdown or by the director's Advance:
-    // the next level starts running.
-    void endbreak();
+    // Level and break state machine, kept in the core.
+    void startingtimertext() { core_->startingtimertext(); }
+    void startingtimertext2() { core_->startingtimertext2(); }
+    void doincrease() { core_->doincrease(); }
+    void increaseblinds() { core_->increaseblinds(); }
+    void changebottomtext() { core_->changebottomtext(); }
+    void endbreak() { core_->endbreak(); }
+
+    // The settings' text sizes and positions, applied and repainted.
+    void applyTextLayout();
+    // The background rebuilt from the settings at the main screen's size.
+    void backgroundChanged();
 
     void drawthescreen();
     void ShowThisBackground(qint64 type);
@@ -104,10 +99,9 @@ class timerwindow : public platform::SingleWindow<timerwindow, QWidget> {
     void AddMenuHandlers();
     void layoutHolders();
     void wakeUp();
-    void playAlert(qint64 setting, const platform::SoundRef& custom);
-    void endOfSchedule();
-    void settleAdvance(bool breakLength);
+    void placeHolders();
     void syncAnimationTimer();
 
     clockrender::Renderer renderer_;
+    std::unique_ptr<ClockCore> core_;
 };

@@ -1,13 +1,12 @@
 #include "panel/controlpanel.h"
 #include "app/builtin.h"
-#include "clock/timerwindow.h"
+#include "app/windows.h"
+#include "clock/clockcore.h"
 #include "platform/codeset.h"
+#include "platform/formkit.h"
 #include "platform/littlearrows.h"
 #include "platform/placement.h"
 #include "platform/platform.h"
-#include "schedule/breaks.h"
-#include "schedule/custominput.h"
-#include "setup/Window1.h"
 #include "state/variables.h"
 #include <QComboBox>
 #include <QGroupBox>
@@ -17,18 +16,11 @@
 
 namespace {
 
-QFont pixelFont(int px, bool bold = false) {
-    QFont f;
-    f.setPixelSize(px);
-    f.setBold(bold);
-    return f;
-}
-
 QGroupBox* groupBox(QWidget* parent, const char* name, QRect r) {
     auto* g = new QGroupBox(parent);
     g->setObjectName(QLatin1String(name));
     g->setGeometry(r);
-    g->setFont(pixelFont(12));
+    g->setFont(form::pixelFont(12));
     return g;
 }
 
@@ -73,13 +65,13 @@ controlpanel::controlpanel() {
     LittleArrows1 = new platform::LittleArrows(this);
     LittleArrows1->setObjectName(QStringLiteral("LittleArrows1"));
     LittleArrows1->setGeometry(203, 27, 22, 23);
-    players =
-        label(this, "players", QRect(153, 28, 38, 21), QStringLiteral("0"), pixelFont(12, true));
+    players = label(this, "players", QRect(153, 28, 38, 21), QStringLiteral("0"),
+                    form::pixelFont(12, true));
     QPalette pal = players->palette();
     pal.setColor(QPalette::WindowText, QColor(0, 45, 119));
     players->setPalette(pal);
     StaticText1 = label(this, "StaticText1", QRect(34, 28, 111, 20),
-                        QStringLiteral("Players Remaining:"), pixelFont(12));
+                        QStringLiteral("Players Remaining:"), form::pixelFont(12));
     GroupBox2 = groupBox(this, "GroupBox2", QRect(20, 67, 225, 112));
     pause = pushButton(this, "pause", QRect(37, 87, 191, 22), QStringLiteral("Pause Countdown"));
     advance = pushButton(this, "advance", QRect(37, 115, 191, 22), QStringLiteral("Advance Timer"));
@@ -87,11 +79,11 @@ controlpanel::controlpanel() {
         pushButton(this, "toggle", QRect(37, 145, 191, 22), QStringLiteral("Toggle Full Screen"));
     GroupBox3 = groupBox(this, "GroupBox3", QRect(20, 187, 225, 182));
     StaticText2 = label(this, "StaticText2", QRect(34, 205, 79, 20),
-                        QStringLiteral("Blind Increase:"), pixelFont(11));
+                        QStringLiteral("Blind Increase:"), form::pixelFont(11));
     PopupMenu1 = new QComboBox(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     PopupMenu1->setGeometry(123, 204, 105, 21);
-    PopupMenu1->setFont(pixelFont(12));
+    PopupMenu1->setFont(form::pixelFont(12));
     PopupMenu1->addItems(minutes::rowTexts());
     PopupMenu1->setCurrentIndex(3);
     PushButton1 = bevelButton(this, "PushButton1", QRect(37, 268, 191, 24),
@@ -132,67 +124,55 @@ controlpanel::controlpanel() {
 }
 
 void controlpanel::Event_Open() {
-    timerwindow* clock = timerwindow::current();
+    ClockCore* clock = windows::clock();
     if (!clock) return; // the panel belongs to a running clock only
     clock->ctrl = true;
-    MenuBarVisible = !clock->FullScreen();
+    menuBarFlag.setMenuBarVisible(!windows::clockFullScreen());
     players->setText(QString::number(clock->playersleft));
     for (size_t i = 0; i < minutechoices.size(); ++i)
         if (variables::mins == minutechoices[i]) ctl::setIndex(PopupMenu1, int(i));
 }
 
 void controlpanel::Event_Close() {
-    if (timerwindow* clock = timerwindow::current()) clock->ctrl = false;
+    if (ClockCore* clock = windows::clock()) clock->ctrl = false;
 }
 
 void controlpanel::LittleArrows1_Up() {
-    timerwindow* clock = timerwindow::current();
+    ClockCore* clock = windows::clock();
     if (!clock) return;
-    if (clock->playersleft < variables::nplayers) {
-        clock->playersleft += 1;
+    if (clock->playersUp()) {
         players->setText(QString::number(clock->playersleft));
         players->repaint();
     } else {
-        Window2::reach()->show();
+        windows::openPlayersHint();
     }
 }
 
 void controlpanel::LittleArrows1_Down() {
-    timerwindow* clock = timerwindow::current();
+    ClockCore* clock = windows::clock();
     if (!clock) return;
-    if (clock->playersleft > 1) clock->playersleft -= 1;
+    clock->playersDown();
     players->setText(QString::number(clock->playersleft));
     players->repaint();
 }
 
 void controlpanel::pause_Action() {
-    timerwindow* clock = timerwindow::current();
+    ClockCore* clock = windows::clock();
     if (!clock) return;
-    platform::ModeTimer* t = variables::onbreak ? clock->Timer2 : clock->Timer1;
-    if (t->Mode() == 2) {
-        pause->setText(QStringLiteral("Resume Countdown"));
-        t->setMode(0);
-    } else {
-        clock->advancewhilepaused = false;
-        pause->setText(QStringLiteral("Pause Countdown"));
-        t->setMode(2);
-    }
-    clock->drawthescreen();
+    pause->setText(clock->pauseOrResume() ? QStringLiteral("Resume Countdown")
+                                          : QStringLiteral("Pause Countdown"));
+    windows::redrawClock();
 }
 
 void controlpanel::advance_Action() {
-    timerwindow* clock = timerwindow::current();
+    ClockCore* clock = windows::clock();
     if (!clock) return;
-    if (pause->text() == QLatin1String("Resume Countdown")) clock->advancewhilepaused = true;
-    if (variables::onbreak)
-        clock->endbreak();
-    else
-        clock->doincrease();
-    clock->drawthescreen();
+    clock->advance(pause->text() == QLatin1String("Resume Countdown"));
+    windows::redrawClock();
 }
 
 void controlpanel::toggle_Action() {
-    if (timerwindow* clock = timerwindow::current()) clock->tog();
+    windows::toggleClockFullScreen();
 }
 
 void controlpanel::PopupMenu1_Change() {
@@ -201,16 +181,23 @@ void controlpanel::PopupMenu1_Change() {
 }
 
 void controlpanel::PushButton1_Action() {
-    custominput::reach()->show();
+    windows::openSchedule();
 }
 void controlpanel::PushButton8_Action() {
-    breaks::reach()->show();
+    windows::openBreaks();
 }
-// The other setting windows open here once they exist; each is reached and shown.
-void controlpanel::PushButton9_Action() {}
-void controlpanel::PushButton10_Action() {}
-void controlpanel::PushButton3_Action() {}
-void controlpanel::PushButton7_Action() {}
+void controlpanel::PushButton9_Action() {
+    windows::openPlayers();
+}
+void controlpanel::PushButton10_Action() {
+    windows::openWorksheet();
+}
+void controlpanel::PushButton3_Action() {
+    windows::openAudio();
+}
+void controlpanel::PushButton7_Action() {
+    windows::openAppearance();
+}
 
 void controlpanel::PushButton6_Action() {
     platform::Message m;
@@ -219,18 +206,7 @@ void controlpanel::PushButton6_Action() {
     m.cancel = QStringLiteral("Cancel");
     m.text = QStringLiteral("Exit the Tournament?");
     if (platform::current().message(m) != platform::Button::Action) return;
-    // The clock keeps ticking while the question is up. If the schedule ran
-    // out meanwhile, the tournament has already ended and the settings are
-    // restored: a second end would open a new clock.
-    timerwindow* clock = timerwindow::current();
-    if (!clock || !variables::gameon) return;
-    variables::gameon = false;
-    clock->close();
-    Window1::reach()->setupdefaults();
-    Window1* setup = Window1::reach();
-    setup->show();
-    setup->raise();
-    setup->activateWindow();
+    windows::endTournament(windows::Ending::Exit);
 }
 
 Window2::Window2() {
@@ -238,34 +214,25 @@ Window2::Window2() {
     setWindowTitle(QStringLiteral("Players"));
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(380, 96);
-    QFont f;
-    f.setPixelSize(12);
     StaticText1 =
         new QLabel(QStringLiteral("To Add Players, Click the Players/Rebuys/Prizes Button"), this);
     StaticText1->setObjectName(QStringLiteral("StaticText1"));
     StaticText1->setGeometry(20, 14, 340, 22);
     StaticText1->setAlignment(Qt::AlignCenter);
-    StaticText1->setFont(f);
+    StaticText1->setFont(form::pixelFont(12));
     PushButton1 = new QPushButton(QStringLiteral("OK"), this);
     PushButton1->setObjectName(QStringLiteral("PushButton1"));
     PushButton1->setGeometry(156, 54, 69, 22);
     PushButton1->setDefault(true);
+    pressOnReturn(PushButton1);
     connect(PushButton1, &QPushButton::clicked, this, &Window2::PushButton1_Action);
 }
 
 void Window2::Event_Open() {
     platform::centreOnMainScreen(this);
-    MenuBarVisible = !(timerwindow::current() && timerwindow::current()->FullScreen());
+    menuBarFlag.setMenuBarVisible(!windows::clockFullScreen());
 }
 
 void Window2::PushButton1_Action() {
     close();
-}
-
-void Window2::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape) {
-        e->accept();
-        return;
-    }
-    QDialog::keyPressEvent(e);
 }

@@ -3,6 +3,8 @@
 // resumes and advances it, steps the players remaining, sets the level
 // length, toggles full screen, opens the setting windows and ends the
 // tournament. It keeps no state beyond what its controls show.
+#include "platform/formkit.h"
+#include "platform/settingdialog.h"
 #include "platform/singlewindow.h"
 #include <QDialog>
 #include <QWidget>
@@ -42,7 +44,8 @@ class controlpanel : public platform::SingleWindow<controlpanel, QWidget> {
 
     // The panel shows no bar of its own on Linux; the setting is kept so the
     // clock's full-screen state can be followed as the window expects.
-    bool MenuBarVisible = true;
+    form::MenuBarFlag menuBarFlag{true};
+    bool MenuBarVisible() const { return menuBarFlag.MenuBarVisible(); }
 
     void LittleArrows1_Up();
     void LittleArrows1_Down();
@@ -65,17 +68,16 @@ class controlpanel : public platform::SingleWindow<controlpanel, QWidget> {
 
 // The notice that sends the director to the players window when the
 // players remaining cannot go higher.
-class Window2 : public platform::SingleWindow<Window2, QDialog> {
+class Window2 : public platform::SingleWindow<Window2, platform::SettingDialog> {
     Q_OBJECT
   public:
     Window2();
     QLabel* StaticText1;
     QPushButton* PushButton1;
-    bool MenuBarVisible = false;
+    form::MenuBarFlag menuBarFlag{false};
+    bool MenuBarVisible() const { return menuBarFlag.MenuBarVisible(); }
     void PushButton1_Action();
 
   protected:
     void Event_Open() override;
-    // Return presses OK; Escape is no cancel key here.
-    void keyPressEvent(QKeyEvent* e) override;
 };

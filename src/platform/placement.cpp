@@ -1,5 +1,6 @@
 #include "platform/placement.h"
 #include "platform/platform.h"
+#include <QLayout>
 #include <QWidget>
 #include <cmath>
 
@@ -11,8 +12,17 @@ QPoint centred(QSize screen, QSize window) {
     return QPoint(int(std::trunc(x)), int(std::trunc(y)));
 }
 
+void placeContent(QWidget* w, QPoint topLeft) {
+    // A window's laid-out size is known only once its layout has run.
+    if (QLayout* l = w->layout()) l->activate();
+    // For a window, move() places the frame; the geometry is the content's,
+    // so the title bar does not push the content down.
+    w->setGeometry(QRect(topLeft, w->size()));
+}
+
 void centreOnMainScreen(QWidget* w) {
-    w->move(centred(current().screenSize(), w->size()));
+    if (QLayout* l = w->layout()) l->activate();
+    placeContent(w, centred(current().screenSize(), w->size()));
 }
 
 } // namespace platform

@@ -11,7 +11,10 @@ namespace platform {
 // screen gets a negative corner, kept as it is.
 QPoint centred(QSize screen, QSize window);
 
-// Moves a window so that it is centred on the main screen.
+// Puts a window's content area (not its frame) at a point of the screen.
+void placeContent(QWidget* w, QPoint topLeft);
+
+// Places a window so that its content is centred on the main screen.
 void centreOnMainScreen(QWidget* w);
 
 } // namespace platform

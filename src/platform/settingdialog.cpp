@@ -1,4 +1,5 @@
 #include "platform/settingdialog.h"
+#include <QAbstractButton>
 #include <QKeyEvent>
 
 namespace platform {
@@ -15,6 +16,9 @@ void SettingDialog::keyPressEvent(QKeyEvent* e) {
     switch (e->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        if (returnButton_ && returnButton_->isEnabled()) returnButton_->click();
+        e->accept();
+        return;
     case Qt::Key_Escape:
         e->accept();
         return;

@@ -1,9 +1,10 @@
 #pragma once
-// The movable modal dialogs that edit the settings. Showing one brings it
-// to the front, above a full-screen clock; Return and Escape press none of
-// their buttons unless a window wires that itself.
+// The movable modal dialogs and notices. Showing one brings it to the
+// front, above a full-screen clock. Escape presses nothing; Return presses
+// only the button a window names for it, if any.
 #include <QDialog>
 
+class QAbstractButton;
 class QKeyEvent;
 
 namespace platform {
@@ -13,9 +14,13 @@ class SettingDialog : public QDialog {
   public:
     using QDialog::QDialog;
     void setVisible(bool visible) override;
+    void pressOnReturn(QAbstractButton* button) { returnButton_ = button; }
 
   protected:
     void keyPressEvent(QKeyEvent* e) override;
+
+  private:
+    QAbstractButton* returnButton_ = nullptr;
 };
 
 } // namespace platform

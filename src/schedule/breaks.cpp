@@ -1,11 +1,11 @@
 #include "schedule/breaks.h"
 #include "app/numbers.h"
-#include "clock/clockaccess.h"
+#include "app/windows.h"
 #include "platform/codeset.h"
+#include "platform/formkit.h"
 #include "platform/littlearrows.h"
 #include "platform/placement.h"
 #include "platform/platform.h"
-#include "schedule/labels.h"
 #include "schedule/schedulecalc.h"
 #include "state/variables.h"
 #include <QApplication>
@@ -18,12 +18,6 @@
 #include <QPushButton>
 
 namespace {
-
-QFont pixelFont(int px) {
-    QFont f = QApplication::font();
-    f.setPixelSize(px);
-    return f;
-}
 
 bool isBreakNumber(qint64 n) {
     return n >= 1 && n <= schedule::kBreaks;
@@ -54,9 +48,9 @@ void breaks::_CreateControls0() {
     auto label = [this](const char* name, const QString& text, int l, int t, int w, int h) {
         auto* x = new QLabel(text, this);
         x->setObjectName(QLatin1String(name));
-        x->setFont(pixelFont(12));
+        x->setFont(form::pixelFont(12));
         x->setGeometry(l, t, w, h);
-        schedule::fitLabel(x);
+        form::fitLabel(x);
         return x;
     };
 
@@ -71,7 +65,7 @@ void breaks::_CreateControls0() {
 
     CheckBox1_ = new QCheckBox(QStringLiteral("Enable Breaks During Tournament"), this);
     CheckBox1_->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox1_->setFont(pixelFont(12));
+    CheckBox1_->setFont(form::pixelFont(12));
     CheckBox1_->setChecked(false);
     CheckBox1_->setGeometry(20, 20, 245, 19);
     connect(CheckBox1_, &QCheckBox::clicked, this, [this] { CheckBox1_Action(CheckBox1_); });
@@ -104,7 +98,7 @@ void breaks::_CreateControls0() {
 
     EditField1_ = new QLineEdit(this);
     EditField1_->setObjectName(QStringLiteral("EditField1"));
-    EditField1_->setFont(pixelFont(12));
+    EditField1_->setFont(form::pixelFont(12));
     EditField1_->setGeometry(20, 168, 245, 22);
 
     Separator1_ = new QFrame(this);
@@ -125,10 +119,8 @@ void breaks::setDependentEnabled(bool on) {
 }
 
 void breaks::Event_Open() {
-    const schedule::Opening o =
-        schedule::opening(variables::gameon, variables::gameon && clockaccess::fullScreen());
-    if (o.menuBarVisible) menuBarVisible_ = *o.menuBarVisible;
-    if (o.centre) move(platform::centred(platform::current().screenSize(), QSize(kWidth, kHeight)));
+    const form::Opening o = form::opening(variables::gameon, windows::clockFullScreen());
+    form::openSettingWindow(this, menuBarFlag, o);
 
     CheckBox1_->setChecked(variables::enablebreaks);
     setDependentEnabled(variables::enablebreaks);
@@ -170,8 +162,7 @@ void breaks::stepBreak(bool up) {
     const qint64 n = num::intVal(StaticText5_->text());
     const auto next = schedule::breakNumberStep(n, up);
     if (!next) return;
-    if (isBreakNumber(n))
-        variables::breaktext[size_t(n)] = schedule::breakMessage(EditField1_->text());
+    if (isBreakNumber(n)) variables::breaktext[size_t(n)] = form::oneLine(EditField1_->text());
     StaticText5_->setText(QString::number(*next));
     const qint64 shown = num::intVal(StaticText5_->text());
     if (isBreakNumber(shown)) EditField1_->setText(variables::breaktext[size_t(shown)]);
@@ -186,7 +177,6 @@ void breaks::LittleArrows2_Down() {
 
 void breaks::PushButton1_Action() {
     const qint64 n = num::intVal(StaticText5_->text());
-    if (isBreakNumber(n))
-        variables::breaktext[size_t(n)] = schedule::breakMessage(EditField1_->text());
+    if (isBreakNumber(n)) variables::breaktext[size_t(n)] = form::oneLine(EditField1_->text());
     close();
 }

@@ -2,6 +2,7 @@
 // The break setup window: breaks on or off, levels between breaks, the break
 // length and the message of each of the 25 breaks. Every change is stored as
 // it is made; a message when another break is chosen or on "OK".
+#include "platform/formkit.h"
 #include "platform/settingdialog.h"
 #include "platform/singlewindow.h"
 #include <QDialog>
@@ -41,7 +42,8 @@ class breaks : public platform::SingleWindow<breaks, platform::SettingDialog> {
 
     // The window shows no bar of its own on this desktop; whether the menu
     // bar would be shown while it is in front is kept here.
-    bool menuBarVisible() const { return menuBarVisible_; }
+    form::MenuBarFlag menuBarFlag{true};
+    bool menuBarVisible() const { return menuBarFlag.MenuBarVisible(); }
 
     // The ten controls that are enabled exactly while breaks are on.
     QList<QWidget*> dependentControls() const;
@@ -66,7 +68,6 @@ class breaks : public platform::SingleWindow<breaks, platform::SettingDialog> {
     void stepBreak(bool up);
     void setDependentEnabled(bool on);
 
-    bool menuBarVisible_ = true;
     QComboBox* popupMenu1_ = nullptr;
     QLabel* StaticText1_ = nullptr;
     QCheckBox* CheckBox1_ = nullptr;

@@ -2,13 +2,13 @@
 #include "app/MenuBar1.h"
 #include "app/Module1.h"
 #include "app/numbers.h"
-#include "clock/clockaccess.h"
+#include "app/windows.h"
 #include "platform/codeset.h"
+#include "platform/formkit.h"
 #include "platform/littlearrows.h"
 #include "platform/modetimer.h"
 #include "platform/placement.h"
 #include "platform/platform.h"
-#include "schedule/labels.h"
 #include "schedule/schedulecalc.h"
 #include "state/variables.h"
 #include <QApplication>
@@ -80,13 +80,6 @@ constexpr std::array<Header, 6> kHeaders{{
     {32, "Ante", 597},
 }};
 
-QFont pixelFont(int px, bool bold = false) {
-    QFont f = QApplication::font();
-    f.setPixelSize(px);
-    f.setBold(bold);
-    return f;
-}
-
 // Places a control given in window content coordinates into its parent,
 // which may be the group box.
 void place(QWidget* w, QWidget* content, int left, int top, int width, int height) {
@@ -118,6 +111,7 @@ void custominput::Layout() {
     box->setSizeConstraint(QLayout::SetFixedSize);
     bar_ = MenuBar1::shared()->buildBar(this);
     box->setMenuBar(bar_);
+    menuBarFlag.attach(bar_);
     content_ = new QWidget(this);
     content_->setObjectName(QStringLiteral("content"));
     content_->setFixedSize(kWidth, kHeight);
@@ -154,7 +148,7 @@ void custominput::createLevel(int level) {
         (*s.set)[size_t(level)] = f;
         f->setObjectName(QLatin1String(s.name));
         f->setGeometry(s.left, s.top, 80, 22);
-        f->setFont(pixelFont(12));
+        f->setFont(form::pixelFont(12));
         f->setText(QStringLiteral("1"));
         const auto handler = s.handler;
         ctl::onText(f, [this, f, handler] { (this->*handler)(f); });
@@ -174,13 +168,13 @@ void custominput::_CreateControls1() {
 void custominput::createLabel(int number) {
     auto* l = new QLabel(content_);
     l->setObjectName(QStringLiteral("StaticText%1").arg(number));
-    l->setFont(pixelFont(12, true));
+    l->setFont(form::pixelFont(12, true));
     for (const Header& h : kHeaders) {
         if (h.number != number) continue;
         l->setText(QLatin1String(h.text));
         l->setAlignment(Qt::AlignCenter);
         l->setGeometry(h.left, 8, 100, 20);
-        schedule::fitLabel(l);
+        form::fitLabel(l);
         return;
     }
     for (int level = 1; level <= 26; ++level) {
@@ -189,7 +183,7 @@ void custominput::createLabel(int number) {
         l->setText(ordinal(level));
         l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         l->setGeometry(blockOf(level).label, r.top, r.labelWidth, 20);
-        schedule::fitLabel(l);
+        form::fitLabel(l);
         return;
     }
 }
@@ -220,16 +214,16 @@ void custominput::_CreateControls3() {
 
     GroupBox1_ = new QGroupBox(QStringLiteral("Optional Auto Fill Pre-Sets"), content_);
     GroupBox1_->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox1_->setFont(pixelFont(12));
+    GroupBox1_->setFont(form::pixelFont(12));
     GroupBox1_->setGeometry(25, 430, 451, 138);
 
     auto label = [this](const char* name, const QString& text, int l, int t, int w, int h,
                         bool bold = false) {
         auto* x = new QLabel(text, GroupBox1_);
         x->setObjectName(QLatin1String(name));
-        x->setFont(pixelFont(12, bold));
+        x->setFont(form::pixelFont(12, bold));
         place(x, content_, l, t, w, h);
-        schedule::fitLabel(x);
+        form::fitLabel(x);
         return x;
     };
     StaticText35_ =
@@ -260,7 +254,7 @@ void custominput::_CreateControls3() {
     auto edit = [this](const char* name, const QString& text, int l) {
         auto* e = new QLineEdit(text, GroupBox1_);
         e->setObjectName(QLatin1String(name));
-        e->setFont(pixelFont(12));
+        e->setFont(form::pixelFont(12));
         place(e, content_, l, 504, 42, 20);
         return e;
     };
@@ -288,15 +282,15 @@ void custominput::_CreateControls4() {
 
     saa_ = new QLineEdit(QStringLiteral("25"), GroupBox1_);
     saa_->setObjectName(QStringLiteral("saa"));
-    saa_->setFont(pixelFont(12));
+    saa_->setFont(form::pixelFont(12));
     place(saa_, content_, 404, 504, 42, 20);
 
     auto label = [this](const char* name, const QString& text, int l, int t, int w, int h) {
         auto* x = new QLabel(text, GroupBox1_);
         x->setObjectName(QLatin1String(name));
-        x->setFont(pixelFont(12));
+        x->setFont(form::pixelFont(12));
         place(x, content_, l, t, w, h);
-        schedule::fitLabel(x);
+        form::fitLabel(x);
         return x;
     };
     StaticText36_ = label("StaticText36", QStringLiteral("Starting Ante:"), 317, 505, 87, 19);
@@ -324,10 +318,11 @@ QList<QWidget*> custominput::customControls() const {
 }
 
 void custominput::Event_Open() {
-    const schedule::Opening o =
-        schedule::opening(variables::gameon, variables::gameon && clockaccess::fullScreen());
-    if (o.menuBarVisible) bar_->setVisible(*o.menuBarVisible);
-    if (o.centre) move(platform::centred(platform::current().screenSize(), QSize(kWidth, kHeight)));
+    const form::Opening o = form::opening(variables::gameon, windows::clockFullScreen());
+    if (o.menuBarVisible) menuBarFlag.setMenuBarVisible(*o.menuBarVisible);
+    if (o.centre)
+        platform::placeContent(
+            this, platform::centred(platform::current().screenSize(), QSize(kWidth, kHeight)));
 
     for (int i = 1; i <= 26; ++i) {
         const size_t k = size_t(i);

@@ -1,6 +1,7 @@
 #pragma once
 // The blind and ante schedule editor: 26 levels of small blind, big blind and
 // ante, filled by hand, from a preset or by doubling, stored by "OK" only.
+#include "platform/formkit.h"
 #include "platform/settingdialog.h"
 #include "platform/singlewindow.h"
 #include "schedule/schedulecalc.h"
@@ -21,31 +22,20 @@ class ModeTimer;
 class LittleArrows;
 } // namespace platform
 
-namespace schedule {
-
-// A member of one of a window's control sets: it knows its index, which the
-// set's handler reads to tell the members apart.
-template <class Base> class Member : public Base {
-  public:
-    Member(qint64 index, QWidget* parent) : Base(parent), Index(index) {
-        this->setProperty("Index", index);
-    }
-    const qint64 Index;
-};
-
-} // namespace schedule
-
 class custominput : public platform::SingleWindow<custominput, platform::SettingDialog> {
     Q_OBJECT
   public:
-    using LevelField = schedule::Member<QLineEdit>;
-    using StructureButton = schedule::Member<QRadioButton>;
+    using LevelField = form::Member<QLineEdit>;
+    using StructureButton = form::Member<QRadioButton>;
 
     // The content area, without the menu bar above it.
     static constexpr int kWidth = 703;
     static constexpr int kHeight = 585;
 
     custominput();
+
+    // The shared menu bar above the content: shown while no tournament runs.
+    form::MenuBarFlag menuBarFlag{true};
 
     // The control sets, by level 1 to 26 (0 and 1 for RadioButton1).
     LevelField* small(qint64 i) const { return field(smalls_, i); }

@@ -141,20 +141,4 @@ std::optional<qint64> breakNumberStep(qint64 shown, bool up) {
     return std::nullopt;
 }
 
-QString breakMessage(const QString& typed) {
-    QString t = typed;
-    t.replace(QLatin1String("\r\n"), QLatin1String(" "));
-    t.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    t.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    t.replace(QChar(0x2028), QLatin1Char(' '));
-    t.replace(QChar(0x2029), QLatin1Char(' '));
-    return t;
-}
-
-Opening opening(bool gameon, bool clockFullScreen) {
-    if (!gameon) return {true, true};
-    if (clockFullScreen) return {false, false};
-    return {false, std::nullopt};
-}
-
 } // namespace schedule

@@ -71,17 +71,4 @@ std::optional<qint64> breakCountStep(qint64 shown, qint64 stored, bool up);
 // The break number after one arrow click, or nothing at 1 (down) or 25 (up).
 std::optional<qint64> breakNumberStep(qint64 shown, bool up);
 
-// A break message as it is kept: every line break becomes one blank, because
-// the settings file holds one value per line.
-QString breakMessage(const QString& typed);
-
-// How a setting window opens: centred with its menu bar shown when no
-// tournament runs; in place while one does, its bar hidden when the clock
-// fills the screen and otherwise left as it is.
-struct Opening {
-    bool centre;
-    std::optional<bool> menuBarVisible; // nothing: leave it as it is
-};
-Opening opening(bool gameon, bool clockFullScreen);
-
 } // namespace schedule

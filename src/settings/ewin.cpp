@@ -1,5 +1,5 @@
 #include "settings/ewin.h"
-#include "clock/clockaccess.h"
+#include "app/windows.h"
 #include "platform/placement.h"
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,9 +18,7 @@ ewin::ewin() {
     StaticText1->setObjectName(QStringLiteral("StaticText1"));
     StaticText1->setGeometry(20, 14, 401, 28);
     StaticText1->setAlignment(Qt::AlignCenter);
-    QFont f;
-    f.setPixelSize(12);
-    StaticText1->setFont(f);
+    StaticText1->setFont(form::pixelFont(12));
     PushButton1 = new QPushButton(QStringLiteral("OK"), this);
     PushButton1->setObjectName(QStringLiteral("PushButton1"));
     PushButton1->setGeometry(186, 54, 69, 22);
@@ -31,17 +29,9 @@ ewin::ewin() {
 
 void ewin::Event_Open() {
     platform::centreOnMainScreen(this);
-    menuBarVisible_ = !clockaccess::fullScreen();
+    menuBarFlag.setMenuBarVisible(!windows::clockFullScreen());
 }
 
 void ewin::PushButton1_Action() {
     if (ewin* w = ewin::current()) w->close();
-}
-
-void ewin::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape) {
-        e->accept();
-        return;
-    }
-    QDialog::keyPressEvent(e);
 }

@@ -1,13 +1,15 @@
 #pragma once
 // The notice for a settings document opened from the desktop while a
 // tournament runs: such a document is not read.
+#include "platform/formkit.h"
+#include "platform/settingdialog.h"
 #include "platform/singlewindow.h"
 #include <QDialog>
 
 class QLabel;
 class QPushButton;
 
-class ewin : public platform::SingleWindow<ewin, QDialog> {
+class ewin : public platform::SingleWindow<ewin, platform::SettingDialog> {
     Q_OBJECT
   public:
     ewin();
@@ -19,13 +21,10 @@ class ewin : public platform::SingleWindow<ewin, QDialog> {
 
     // Whether the menu bar shows while the notice is in front: not while the
     // clock fills the screen. The notice has no bar of its own to show.
-    bool menuBarVisible() const { return menuBarVisible_; }
+    form::MenuBarFlag menuBarFlag{false};
+    bool menuBarVisible() const { return menuBarFlag.MenuBarVisible(); }
 
   protected:
-    void Event_Open() override;
     // Neither Return nor Escape answers the notice: only OK or the close box.
-    void keyPressEvent(QKeyEvent* e) override;
-
-  private:
-    bool menuBarVisible_ = false;
+    void Event_Open() override;
 };

@@ -1,6 +1,7 @@
 #include "settings/prefs.h"
+#include "app/windows.h"
 #include "platform/codeset.h"
-#include "setup/Window1.h"
+#include "platform/formkit.h"
 #include "state/variables.h"
 #include <QCheckBox>
 #include <QGroupBox>
@@ -11,9 +12,7 @@
 
 namespace {
 QFont twelve() {
-    QFont f;
-    f.setPixelSize(12);
-    return f;
+    return form::pixelFont(12);
 }
 } // namespace
 
@@ -73,18 +72,10 @@ void prefs::CheckBox2_Action() {
 
 void prefs::PushButton1_Action() {
     using namespace variables;
-    Window1::reach()->StaticText10->setText(
-        saveallsettings == 1 ? QStringLiteral("Auto-Save All Settings Upon Start: On")
-                             : QStringLiteral("Auto-Save Settings Upon Start: Off"));
+    windows::setAutoSaveStatus(saveallsettings == 1
+                                   ? QStringLiteral("Auto-Save All Settings Upon Start: On")
+                                   : QStringLiteral("Auto-Save Settings Upon Start: Off"));
     gcurrency = EditField1->text();
     noerror = CheckBox2->isChecked() ? 0 : 1;
     close();
-}
-
-void prefs::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape) {
-        e->accept();
-        return;
-    }
-    QDialog::keyPressEvent(e);
 }

@@ -2,6 +2,7 @@
 // The preferences: auto-save at the start of a tournament, the currency
 // symbol and the warning about a prize pool that differs from the payouts.
 // Writes only to `variables`; the file gets them at the next save.
+#include "platform/settingdialog.h"
 #include "platform/singlewindow.h"
 #include <QDialog>
 
@@ -11,7 +12,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class prefs : public platform::SingleWindow<prefs, QDialog> {
+// OK is the only way out: neither Return nor Escape closes the window.
+class prefs : public platform::SingleWindow<prefs, platform::SettingDialog> {
     Q_OBJECT
   public:
     prefs();
@@ -29,6 +31,4 @@ class prefs : public platform::SingleWindow<prefs, QDialog> {
 
   protected:
     void Event_Open() override;
-    // OK is the only way out: Escape does not close the window.
-    void keyPressEvent(QKeyEvent* e) override;
 };

@@ -3,14 +3,11 @@
 #include "app/MenuBar1.h"
 #include "app/Module1.h"
 #include "app/builtin.h"
-#include "clock/clockaccess.h"
+#include "app/windows.h"
 #include "platform/codeset.h"
 #include "platform/placement.h"
 #include "platform/platform.h"
-#include "schedule/breaks.h"
-#include "schedule/custominput.h"
 #include "settings/FileTypes.h"
-#include "settings/prefs.h"
 #include "settings/settingsfile.h"
 #include "setup/BevelButton.h"
 #include "state/defaults.h"
@@ -266,29 +263,23 @@ void Window1::popupMenu1_Change() {
     if (m > 0) variables::mins = m;
 }
 
-// The step buttons' windows come from the other parts of the program.
 void Window1::PushButton1_Action() {
-    custominput::reach()->show();
+    windows::openSchedule();
 }
-
 void Window1::PushButton2_Action() {
-    // opens the player and payout setup once it exists
+    windows::openPlayers();
 }
-
 void Window1::PushButton3_Action() {
-    // opens the audio alerts window once it exists
+    windows::openAudio();
 }
-
 void Window1::PushButton4_Action() {
-    breaks::reach()->show();
+    windows::openBreaks();
 }
-
 void Window1::PushButton5_Action() {
-    // opens the appearance window once it exists
+    windows::openAppearance();
 }
-
 void Window1::PushButton6_Action() {
-    // opens the table layout worksheet once it exists
+    windows::openWorksheet();
 }
 
 void Window1::start_Action() {
@@ -305,7 +296,7 @@ void Window1::start_Action() {
     }
     gameon = true;
     startingplayers = nplayers;
-    clockaccess::open();
+    windows::startClock();
     hide();
     startingprizepool = ntotalprize;
     startingchips = ntotalchips;
@@ -331,12 +322,12 @@ bool Window1::_FileSaveAllSettings_Action() {
 }
 
 bool Window1::_AppleAbout_Action() {
-    // opens the About box once it exists
+    windows::openAbout();
     return false;
 }
 
 bool Window1::_FilePreferences_Action() {
-    prefs::reach()->show();
+    windows::openPreferences();
     return false;
 }
 
@@ -346,7 +337,7 @@ bool Window1::_FileQuit_Action() {
 }
 
 bool Window1::_Instructions_Action() {
-    // opens the instructions window once it exists
+    windows::openInstructions();
     return false;
 }
 

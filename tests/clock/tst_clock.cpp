@@ -1,9 +1,9 @@
 #include "app/MenuBar1.h"
 #include "app/builtin.h"
+#include "app/windows.h"
 #include "clock/background.h"
 #include "clock/bottomline.h"
 #include "clock/cBubble.h"
-#include "clock/clockaccess.h"
 #include "clock/clockdigits.h"
 #include "clock/clockrender.h"
 #include "clock/timerwindow.h"
@@ -386,25 +386,25 @@ void TestClock::opensAtLevelOne() {
     timerwindow* w = open();
     QCOMPARE(timerwindow::reach(), w);
     QVERIFY(w->FullScreen());
-    QVERIFY(clockaccess::fullScreen());
+    QVERIFY(windows::clockFullScreen());
     QCOMPARE(w->size(), QSize(1920, 1080));
     QCOMPARE(w->windowTitle(), QStringLiteral("Tournament Stats"));
     QVERIFY(!(w->windowFlags() & Qt::WindowCloseButtonHint));
-    QVERIFY(!w->MenuBarVisible);
+    QVERIFY(!w->MenuBarVisible());
     QCOMPARE(w->Timer1->Mode(), 2);
     QCOMPARE(w->Timer2->Mode(), 0);
     QCOMPARE(w->Timer3->Mode(), 2);
     QCOMPARE(w->Timer4->Period(), 33);
     QCOMPARE(currentblind, qint64(1));
-    QCOMPARE(w->currentbreak, qint64(1));
-    QCOMPARE(w->playersleft, qint64(0));
-    QCOMPARE(w->salttext, QStringLiteral("Start"));
-    QCOMPARE(w->scountdowntext, QStringLiteral("15:00"));
-    QCOMPARE(w->sstatictext1, QStringLiteral("Time Remaining This Period"));
-    QCOMPARE(w->sblindstext, QStringLiteral("Blinds: 25 - 25"));
-    QVERIFY(w->sbottomtext.isEmpty());
-    QVERIFY(w->sblindstext2.isEmpty());
-    QVERIFY(!w->quitme2 && !w->advancewhilepaused && !w->ctrl);
+    QCOMPARE(w->core().currentbreak, qint64(1));
+    QCOMPARE(w->core().playersleft, qint64(0));
+    QCOMPARE(w->core().salttext, QStringLiteral("Start"));
+    QCOMPARE(w->core().scountdowntext, QStringLiteral("15:00"));
+    QCOMPARE(w->core().sstatictext1, QStringLiteral("Time Remaining This Period"));
+    QCOMPARE(w->core().sblindstext, QStringLiteral("Blinds: 25 - 25"));
+    QVERIFY(w->core().sbottomtext.isEmpty());
+    QVERIFY(w->core().sblindstext2.isEmpty());
+    QVERIFY(!w->core().quitme2 && !w->core().advancewhilepaused && !w->core().ctrl);
     QCOMPARE(w->countdowntext->y(), 89);
     QCOMPARE(w->txtTimeRemaining->y(), 85);
     QCOMPARE(w->toptext->text(), welcometext);
@@ -414,14 +414,14 @@ void TestClock::opensAtLevelOne() {
     QVERIFY(w->myBubble);
 
     // After the clock has closed, a reach builds a fresh one.
-    w->ctrl = true;
+    w->core().ctrl = true;
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!timerwindow::isOpen());
-    QVERIFY(!clockaccess::fullScreen());
-    clockaccess::open();
+    QVERIFY(!windows::clockFullScreen());
+    windows::startClock();
     QVERIFY(timerwindow::isOpen());
-    QVERIFY(!timerwindow::current()->ctrl);
+    QVERIFY(!timerwindow::current()->core().ctrl);
 }
 
 void TestClock::firstBlindsLine_data() {
@@ -440,14 +440,14 @@ void TestClock::firstBlindsLine() {
     ShowBlindNumber = number;
     currentante[1] = ante;
     timerwindow* w = open();
-    QCOMPARE(w->sblindstext, line);
-    QVERIFY(w->sblindstext2.isEmpty());
+    QCOMPARE(w->core().sblindstext, line);
+    QVERIFY(w->core().sblindstext2.isEmpty());
 }
 
 void TestClock::levelTickCountsDown() {
     timerwindow* w = open();
     w->Timer1_Action();
-    QCOMPARE(w->scountdowntext, QStringLiteral("14:59"));
+    QCOMPARE(w->core().scountdowntext, QStringLiteral("14:59"));
     QCOMPARE(clockdigits::elapsedText(), QStringLiteral("Elapsed Time: 0:00:01"));
     QCOMPARE(timetext[8], qint64(1)); // level elapsed
 
@@ -455,8 +455,8 @@ void TestClock::levelTickCountsDown() {
     remaining(0, 0, 0, 1);
     w->Timer1_Action();
     QCOMPARE(currentblind, qint64(2));
-    QCOMPARE(w->scountdowntext, QStringLiteral("15:00"));
-    QCOMPARE(w->sblindstext, QStringLiteral("Blinds: 25 - 50"));
+    QCOMPARE(w->core().scountdowntext, QStringLiteral("15:00"));
+    QCOMPARE(w->core().sblindstext, QStringLiteral("Blinds: 25 - 50"));
     QCOMPARE(fake->played, QStringList{gong()});
     QCOMPARE(mins2 + mins1 + sec2 + sec1, qint64(0));
     QCOMPARE(clockdigits::elapsedText(), QStringLiteral("Elapsed Time: 0:00:02"));
@@ -464,10 +464,10 @@ void TestClock::levelTickCountsDown() {
     // A new length applies from the next level on.
     mins = 90;
     w->Timer1_Action();
-    QCOMPARE(w->scountdowntext, QStringLiteral("14:59"));
+    QCOMPARE(w->core().scountdowntext, QStringLiteral("14:59"));
     remaining(0, 0, 0, 1);
     w->Timer1_Action();
-    QCOMPARE(w->scountdowntext, QStringLiteral("90:00"));
+    QCOMPARE(w->core().scountdowntext, QStringLiteral("90:00"));
 }
 
 void TestClock::playersLine_data() {
@@ -483,9 +483,9 @@ void TestClock::playersLine() {
     QFETCH(qint64, left);
     QFETCH(QString, line);
     timerwindow* w = open();
-    w->playersleft = left;
+    w->core().playersleft = left;
     w->Timer1_Action();
-    QCOMPARE(w->salttext, line);
+    QCOMPARE(w->core().salttext, line);
     QCOMPARE(w->Timer1->Mode(), 2); // the clock goes on, also at "Game Over"
 }
 
@@ -515,12 +515,12 @@ void TestClock::blindsLines() {
     timerwindow* w = open();
     currentblind = level - 1;
     w->increaseblinds();
-    QCOMPARE(w->sblindstext, line);
-    QCOMPARE(w->sblindstext2, ante);
+    QCOMPARE(w->core().sblindstext, line);
+    QCOMPARE(w->core().sblindstext2, ante);
     // A level without an ante after one with it clears the ante line.
     currentante[size_t(level + 1)] = 0;
     w->increaseblinds();
-    QVERIFY(w->sblindstext2.isEmpty());
+    QVERIFY(w->core().sblindstext2.isEmpty());
 }
 
 void TestClock::alertSounds_data() {
@@ -551,7 +551,7 @@ void TestClock::alertSounds() {
     timerwindow* w = open();
     w->doincrease(); // a break starts: the break alert
     w->Timer2->setMode(0);
-    w->advancewhilepaused = false;
+    w->core().advancewhilepaused = false;
     onbreak = false;
     w->increaseblinds(); // the level alert
     const QString g = gong();
@@ -568,29 +568,29 @@ void TestClock::bottomItemDurations() {
     // The elapsed time comes at the fifth tick and keeps counting.
     for (int i = 0; i < 4; ++i)
         w->Timer1_Action();
-    QVERIFY(w->sbottomtext.isEmpty());
+    QVERIFY(w->core().sbottomtext.isEmpty());
     w->Timer1_Action();
-    QCOMPARE(w->sbottomtext, QStringLiteral("Elapsed Time: 0:00:05"));
+    QCOMPARE(w->core().sbottomtext, QStringLiteral("Elapsed Time: 0:00:05"));
     w->Timer1_Action();
-    QCOMPARE(w->sbottomtext, QStringLiteral("Elapsed Time: 0:00:06"));
+    QCOMPARE(w->core().sbottomtext, QStringLiteral("Elapsed Time: 0:00:06"));
 
     // A payout line stays 3 level ticks...
     counter2 = 6;
     counter = 4;
     w->Timer1_Action();
     const QString prize = QStringLiteral("Prize Pool:   1 - $100.00");
-    QCOMPARE(w->sbottomtext, prize);
+    QCOMPARE(w->core().sbottomtext, prize);
     int shown = 1;
-    while ((w->Timer1_Action(), w->sbottomtext == prize))
+    while ((w->Timer1_Action(), w->core().sbottomtext == prize))
         ++shown;
     QCOMPARE(shown, 3);
     // ...and every other item 5 (the elapsed time counts on meanwhile).
-    QVERIFY(w->sbottomtext.startsWith(QStringLiteral("Elapsed Time: ")));
+    QVERIFY(w->core().sbottomtext.startsWith(QStringLiteral("Elapsed Time: ")));
     shown = 1;
-    while ((w->Timer1_Action(), w->sbottomtext.startsWith(QStringLiteral("Elapsed Time: "))))
+    while ((w->Timer1_Action(), w->core().sbottomtext.startsWith(QStringLiteral("Elapsed Time: "))))
         ++shown;
     QCOMPARE(shown, 5);
-    QCOMPARE(w->sbottomtext, QStringLiteral("Next: 25 - 50"));
+    QCOMPARE(w->core().sbottomtext, QStringLiteral("Next: 25 - 50"));
 
     // During a break a payout line stays 5 ticks too.
     w->Timer1->setMode(0);
@@ -600,9 +600,9 @@ void TestClock::bottomItemDurations() {
     counter2 = 6;
     counter = 4;
     w->Timer2_Action();
-    QCOMPARE(w->sbottomtext, prize);
+    QCOMPARE(w->core().sbottomtext, prize);
     shown = 1;
-    while ((w->Timer2_Action(), w->sbottomtext == prize))
+    while ((w->Timer2_Action(), w->core().sbottomtext == prize))
         ++shown;
     QCOMPARE(shown, 5);
 }
@@ -628,12 +628,12 @@ void TestClock::firstTournamentEmptyPayouts() {
             payoutt[size_t(i)] = QStringLiteral("Prize Pool:   ") + QString::number(i);
     timerwindow* w = open();
     int ticks = 0;
-    while (w->sbottomtext.isEmpty() && ticks < 10) {
+    while (w->core().sbottomtext.isEmpty() && ticks < 10) {
         w->Timer1_Action();
         ++ticks;
     }
     QCOMPARE(ticks, firstTick);
-    QVERIFY(w->sbottomtext.startsWith(QStringLiteral("Elapsed Time: ")));
+    QVERIFY(w->core().sbottomtext.startsWith(QStringLiteral("Elapsed Time: ")));
 }
 
 void TestClock::breaksComeAndGo() {
@@ -642,56 +642,56 @@ void TestClock::breaksComeAndGo() {
     bmins = 5;
     timerwindow* w = open();
     currentblind = 4;
-    w->sblindstext2 = QStringLiteral("Ante: 9"); // kept through the break
+    w->core().sblindstext2 = QStringLiteral("Ante: 9"); // kept through the break
     remaining(0, 0, 0, 1);
     w->Timer1_Action();
-    QCOMPARE(w->sblindstext, QStringLiteral("BREAK"));
-    QCOMPARE(w->sblindstext2, QStringLiteral("Ante: 9"));
-    QCOMPARE(w->salttext, QStringLiteral("This Is Break # 1"));
-    QCOMPARE(w->scountdowntext, QStringLiteral("05:00"));
+    QCOMPARE(w->core().sblindstext, QStringLiteral("BREAK"));
+    QCOMPARE(w->core().sblindstext2, QStringLiteral("Ante: 9"));
+    QCOMPARE(w->core().salttext, QStringLiteral("This Is Break # 1"));
+    QCOMPARE(w->core().scountdowntext, QStringLiteral("05:00"));
     QCOMPARE(w->Timer1->Mode(), 0);
     QCOMPARE(w->Timer2->Mode(), 2);
     QVERIFY(onbreak);
     QCOMPARE(currentblind, qint64(4));
-    QCOMPARE(w->currentbreak, qint64(2));
+    QCOMPARE(w->core().currentbreak, qint64(2));
     QCOMPARE(fake->played, QStringList{gong()}); // the break alert only
 
     for (int i = 0; i < 299; ++i)
         tick(w);
-    QCOMPARE(w->scountdowntext, QStringLiteral("00:01"));
+    QCOMPARE(w->core().scountdowntext, QStringLiteral("00:01"));
     tick(w);
     QVERIFY(!onbreak);
     QCOMPARE(w->Timer1->Mode(), 2);
     QCOMPARE(w->Timer2->Mode(), 0);
     QCOMPARE(currentblind, qint64(5));
-    QCOMPARE(w->sblindstext, QStringLiteral("Blinds: 75 - 150"));
-    QCOMPARE(w->sblindstext2, QString());
-    QCOMPARE(w->scountdowntext, QStringLiteral("15:00"));
+    QCOMPARE(w->core().sblindstext, QStringLiteral("Blinds: 75 - 150"));
+    QCOMPARE(w->core().sblindstext2, QString());
+    QCOMPARE(w->core().scountdowntext, QStringLiteral("15:00"));
     QCOMPARE(fake->played.size(), 2);
-    QCOMPARE(w->salttext, QStringLiteral("This Is Break # 1")); // until the next level tick
+    QCOMPARE(w->core().salttext, QStringLiteral("This Is Break # 1")); // until the next level tick
     tick(w);
-    QCOMPARE(w->salttext, QStringLiteral("10 / 10 Players"));
+    QCOMPARE(w->core().salttext, QStringLiteral("10 / 10 Players"));
 
     // The next break shows the next message; with breaks off none starts.
     currentblind = 8;
     w->doincrease();
-    QCOMPARE(w->salttext, QStringLiteral("This Is Break # 2"));
+    QCOMPARE(w->core().salttext, QStringLiteral("This Is Break # 2"));
     w->Timer2->setMode(0);
     onbreak = false;
     enablebreaks = false;
     currentblind = 12;
-    w->sblindstext = QString();
+    w->core().sblindstext = QString();
     w->doincrease();
     QCOMPARE(currentblind, qint64(13));
     QVERIFY(!onbreak);
 
     // A break past the 25th has no message.
     enablebreaks = true;
-    w->currentbreak = 26;
+    w->core().currentbreak = 26;
     currentblind = 16;
     w->doincrease();
-    QCOMPARE(w->sblindstext, QStringLiteral("BREAK"));
-    QVERIFY(w->salttext.isEmpty());
+    QCOMPARE(w->core().sblindstext, QStringLiteral("BREAK"));
+    QVERIFY(w->core().salttext.isEmpty());
 }
 
 void TestClock::breakWarning_data() {
@@ -711,7 +711,7 @@ void TestClock::breakWarning() {
     onbreak = true;
     remaining(0, 2, 0, 1);
     w->Timer2_Action();
-    QCOMPARE(w->scountdowntext, QStringLiteral("02:00"));
+    QCOMPARE(w->core().scountdowntext, QStringLiteral("02:00"));
     QCOMPARE(fake->played.size(), alerts);
     w->Timer2_Action();
     QCOMPARE(fake->played.size(), alerts);
@@ -725,14 +725,14 @@ void TestClock::advanceWhilePausedIntoBreak() {
     timerwindow* w = open();
     remaining(0, 7, 0, 0);
     w->Timer1->setMode(0); // paused
-    w->advancewhilepaused = true;
+    w->core().advancewhilepaused = true;
     w->doincrease();
     QCOMPARE(w->Timer2->Mode(), 2);
     tick(w);
-    QCOMPARE(w->scountdowntext, QStringLiteral("10:00"));
+    QCOMPARE(w->core().scountdowntext, QStringLiteral("10:00"));
     QCOMPARE(w->Timer1->Mode(), 0);
     QCOMPARE(w->Timer2->Mode(), 0);
-    QVERIFY(!w->advancewhilepaused);
+    QVERIFY(!w->core().advancewhilepaused);
     QVERIFY(onbreak);
     QCOMPARE(clockdigits::elapsedText(), QStringLiteral("Elapsed Time: 0:00:01"));
 }
@@ -743,17 +743,17 @@ void TestClock::advanceWhilePausedOutOfBreak() {
     w->Timer2->setMode(0); // a paused break
     onbreak = true;
     remaining(0, 3, 0, 0);
-    w->advancewhilepaused = true;
+    w->core().advancewhilepaused = true;
     w->Timer2->setMode(0);
     onbreak = false;
     w->startingtimertext();
     w->increaseblinds();
     w->Timer1->setMode(2);
     tick(w);
-    QCOMPARE(w->scountdowntext, QStringLiteral("15:00"));
+    QCOMPARE(w->core().scountdowntext, QStringLiteral("15:00"));
     QCOMPARE(w->Timer1->Mode(), 0);
     QCOMPARE(w->Timer2->Mode(), 0);
-    QVERIFY(!w->advancewhilepaused);
+    QVERIFY(!w->core().advancewhilepaused);
     QCOMPARE(timetext[8], qint64(1)); // the level's elapsed time moved on
     QCOMPARE(clockdigits::elapsedText(), QStringLiteral("Elapsed Time: 0:00:01"));
 }
@@ -804,11 +804,11 @@ void TestClock::levelsPastTheArraysEnd() {
     for (int i = 0; i < 5; ++i)
         w->doincrease();
     QCOMPARE(currentblind, qint64(103));
-    QCOMPARE(w->sblindstext, QStringLiteral("0 - 0"));
-    QVERIFY(w->quitme2);
+    QCOMPARE(w->core().sblindstext, QStringLiteral("0 - 0"));
+    QVERIFY(w->core().quitme2);
     w->changebottomtext();
     w->changebottomtext();
-    QCOMPARE(w->sbottomtext, QStringLiteral("Next: 0 - 0"));
+    QCOMPARE(w->core().sbottomtext, QStringLiteral("Next: 0 - 0"));
     // The tournament ends at the first tick after the director resumes.
     w->Timer1->setMode(2);
     w->Timer1_Action();
@@ -843,7 +843,7 @@ void TestClock::quitCommand() {
     QVERIFY(Window1::current() && Window1::current()->isVisible());
     QCOMPARE(mins, qint64(15));
     QCOMPARE(fake->messages.size(), 2); // no message afterwards
-    QVERIFY(w->MenuBarVisible);
+    QVERIFY(w->MenuBarVisible());
 }
 
 void TestClock::quitAnsweredAfterScheduleEnded() {
@@ -884,13 +884,13 @@ void TestClock::panelFollowsTheClock() {
     QTest::mouseRelease(w->Canvas1, Qt::LeftButton, {}, QPoint(300, 300));
     controlpanel* panel = controlpanel::current();
     QVERIFY(panel && panel->isVisible());
-    QVERIFY(w->ctrl);
+    QVERIFY(w->core().ctrl);
     w->Canvas1_MouseUp(); // a second click brings the same panel forward
     QCOMPARE(controlpanel::current(), panel);
     w->tog();
-    QVERIFY(panel->MenuBarVisible);
+    QVERIFY(panel->MenuBarVisible());
     w->tog();
-    QVERIFY(!panel->MenuBarVisible);
+    QVERIFY(!panel->MenuBarVisible());
     w->close();
     QVERIFY(!controlpanel::isOpen());
 }
@@ -982,12 +982,12 @@ void TestClock::customBackgroundUnreadable() {
     QCOMPARE(bkc, qint64(5));
     QCOMPARE(custompic, builtin::_x_bk1()->convertToFormat(custompic.format()));
     QVERIFY(!w->BackgroundRotateTime.isValid());
-    QVERIFY(w->salttext.isEmpty());
+    QVERIFY(w->core().salttext.isEmpty());
     QCOMPARE(w->countdowntext->y(), 129); // design positions
     QCOMPARE(w->toptext->y(), 3);
-    QCOMPARE(w->scountdowntext, QStringLiteral("15:00"));
+    QCOMPARE(w->core().scountdowntext, QStringLiteral("15:00"));
     w->Timer1_Action();
-    QCOMPARE(w->salttext, QStringLiteral("10 / 10 Players"));
+    QCOMPARE(w->core().salttext, QStringLiteral("10 / 10 Players"));
 
     // No file named at all is the same error.
     w->close();
@@ -1105,7 +1105,7 @@ void TestClock::togglesFullScreen() {
     w->tog();
     QVERIFY(!w->FullScreen());
     QCOMPARE(w->geometry(), QRect(283, 84, 800, 600));
-    QVERIFY(w->MenuBarVisible);
+    QVERIFY(w->MenuBarVisible());
     QVERIFY(w->LiveResize);
     QVERIFY(w->windowFlags() & Qt::WindowMaximizeButtonHint);
     QCOMPARE(w->temppic.size(), QSize(800, 600));
@@ -1116,7 +1116,7 @@ void TestClock::togglesFullScreen() {
     w->resize(900, 700);
     w->tog();
     QVERIFY(w->FullScreen());
-    QVERIFY(!w->MenuBarVisible);
+    QVERIFY(!w->MenuBarVisible());
     QVERIFY(!w->LiveResize);
     QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(w->isVisible());
@@ -1133,12 +1133,12 @@ void TestClock::renderPlacesLines() {
     thetextcolor = {QColor(),          QColor(255, 255, 255), QColor(0, 255, 0),
                     QColor(0, 0, 255), QColor(255, 255, 0),   QColor(255, 255, 254)};
     textsize = {0, 30, 50, 40, 36, 20};
-    w->scountdowntext = QStringLiteral("HH:HH"); // letters that sit on the baseline
-    w->sstatictext1 = QStringLiteral("HHH");
-    w->sblindstext = QStringLiteral("HHHH");
-    w->sblindstext2 = QStringLiteral("HH");
-    w->salttext = QStringLiteral("HHHHH");
-    w->sbottomtext = QStringLiteral("HHHHHH");
+    w->core().scountdowntext = QStringLiteral("HH:HH"); // letters that sit on the baseline
+    w->core().sstatictext1 = QStringLiteral("HHH");
+    w->core().sblindstext = QStringLiteral("HHHH");
+    w->core().sblindstext2 = QStringLiteral("HH");
+    w->core().salttext = QStringLiteral("HHHHH");
+    w->core().sbottomtext = QStringLiteral("HHHHHH");
     welcometext = QStringLiteral("HHHHHHH");
     w->countdowntext->move(5, 120);
     w->txtTimeRemaining->move(5, 90);
@@ -1163,8 +1163,8 @@ void TestClock::renderPlacesLines() {
     QCOMPARE(pic.pixelColor(10, 598), QColor(Qt::black));                       // nothing else
 
     // Centred by measured width: the ink of "HHHH" is where the rule puts it.
-    const int x = clockrender::centredX(800, clockrender::measure(w->sblindstext, 40));
-    QCOMPARE(x, int((800 - clockrender::measure(w->sblindstext, 40)) / 2));
+    const int x = clockrender::centredX(800, clockrender::measure(w->core().sblindstext, 40));
+    QCOMPARE(x, int((800 - clockrender::measure(w->core().sblindstext, 40)) / 2));
     int left = -1, right = -1;
     for (int px = 0; px < 800; ++px)
         if (pic.pixelColor(px, 290).rgb() == thetextcolor[3].rgb()) {
@@ -1172,12 +1172,13 @@ void TestClock::renderPlacesLines() {
             right = px;
         }
     QVERIFY(left >= x && left <= x + 6);
-    QVERIFY(qAbs((left - x) - (x + int(clockrender::measure(w->sblindstext, 40)) - right)) <= 3);
+    QVERIFY(qAbs((left - x) - (x + int(clockrender::measure(w->core().sblindstext, 40)) - right)) <=
+            3);
 
     // The caption can be hidden; every other line stays where it was. An
     // empty blinds line takes the ante line with it.
     HideTimeRemaining = true;
-    w->sblindstext.clear();
+    w->core().sblindstext.clear();
     w->drawthescreen();
     QCOMPARE(inkRows(w->temppic, thetextcolor[1], 0, 110).first, -1);
     QCOMPARE(inkRows(w->temppic, thetextcolor[1], 111).second, 120 + 50 - 1);
@@ -1320,7 +1321,7 @@ void TestClock::absurdSizesStayBounded() {
     QCOMPARE(w->temppic.size(), QSize(800, 600));
     QCOMPARE(w->bottomtext->y(), 600 - 84);
     // The 64-pixel bottom line is still there.
-    w->sbottomtext = QStringLiteral("HHHH");
+    w->core().sbottomtext = QStringLiteral("HHHH");
     w->drawthescreen();
     QVERIFY(inkRows(w->temppic, thetextcolor[5]).first > 500);
 }

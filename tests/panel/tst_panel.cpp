@@ -80,10 +80,10 @@ void TestPanel::cleanup() {
 void TestPanel::opensFromTheClockState() {
     QCOMPARE(panel->windowTitle(), QStringLiteral("Director's Panel"));
     QCOMPARE(panel->size(), QSize(265, 516));
-    QVERIFY(clock->ctrl);
+    QVERIFY(clock->core().ctrl);
     QCOMPARE(panel->players->text(), QStringLiteral("10"));
     QCOMPARE(panel->PopupMenu1->currentText(), QStringLiteral("15 Mins"));
-    QCOMPARE(panel->MenuBarVisible, !clock->FullScreen());
+    QCOMPARE(panel->MenuBarVisible(), !clock->FullScreen());
     QCOMPARE(panel->pause->text(), QStringLiteral("Pause Countdown"));
     QCOMPARE(controlpanel::reach(), panel);
 }
@@ -148,7 +148,7 @@ void TestPanel::pauseAndAdvance() {
     QCOMPARE(variables::onbreak, breakAfter);
     QCOMPARE(panel->pause->text(), caption);
     QCOMPARE(variables::currentblind, level);
-    QCOMPARE(clock->advancewhilepaused, advance && paused);
+    QCOMPARE(clock->core().advancewhilepaused, advance && paused);
     if (!advance)
         QCOMPARE(countdown(), before); // pausing moves no digit
     else
@@ -173,7 +173,7 @@ void TestPanel::advanceWhilePausedIsSettledByTheNextTick() {
     }
     enterState(clock, panel, fromBreak, true);
     panel->advance_Action();
-    QVERIFY(clock->advancewhilepaused);
+    QVERIFY(clock->core().advancewhilepaused);
     if (variables::onbreak) {
         QCOMPARE(clock->Timer2->Mode(), 2);
         clock->Timer2_Action();
@@ -184,33 +184,33 @@ void TestPanel::advanceWhilePausedIsSettledByTheNextTick() {
     QCOMPARE(countdown(), settled);
     QCOMPARE(clock->Timer1->Mode(), 0);
     QCOMPARE(clock->Timer2->Mode(), 0);
-    QVERIFY(!clock->advancewhilepaused);
+    QVERIFY(!clock->core().advancewhilepaused);
     QCOMPARE(panel->pause->text(), QStringLiteral("Resume Countdown"));
     panel->pause_Action(); // resume runs the phase that is on
     QCOMPARE(variables::onbreak ? clock->Timer2->Mode() : clock->Timer1->Mode(), 2);
 }
 
 void TestPanel::playersArrows() {
-    QCOMPARE(clock->playersleft, qint64(10));
+    QCOMPARE(clock->core().playersleft, qint64(10));
     panel->LittleArrows1_Up(); // at the limit: the hint, nothing else
     QVERIFY(Window2::isOpen());
-    QCOMPARE(clock->playersleft, qint64(10));
+    QCOMPARE(clock->core().playersleft, qint64(10));
     QCOMPARE(panel->players->text(), QStringLiteral("10"));
     Window2::current()->PushButton1_Action();
     QVERIFY(!Window2::isOpen());
     panel->LittleArrows1_Down();
-    QCOMPARE(clock->playersleft, qint64(9));
+    QCOMPARE(clock->core().playersleft, qint64(9));
     QCOMPARE(panel->players->text(), QStringLiteral("9"));
     panel->LittleArrows1_Up();
-    QCOMPARE(clock->playersleft, qint64(10));
-    clock->playersleft = 2;
+    QCOMPARE(clock->core().playersleft, qint64(10));
+    clock->core().playersleft = 2;
     panel->LittleArrows1_Down();
     panel->LittleArrows1_Down();
-    QCOMPARE(clock->playersleft, qint64(1));
+    QCOMPARE(clock->core().playersleft, qint64(1));
     QCOMPARE(panel->players->text(), QStringLiteral("1"));
     variables::nplayers = 0; // entered players lowered below those remaining
     panel->LittleArrows1_Up();
-    QCOMPARE(clock->playersleft, qint64(1));
+    QCOMPARE(clock->core().playersleft, qint64(1));
     QVERIFY(Window2::isOpen());
 }
 
@@ -229,7 +229,7 @@ void TestPanel::reopeningReloadsAndClosingClearsTheFlag() {
     panel->LittleArrows1_Down();
     panel->LittleArrows1_Down();
     panel->close();
-    QVERIFY(!clock->ctrl);
+    QVERIFY(!clock->core().ctrl);
     QCOMPARE(clock->Timer1->Mode(), 2);
     flushDeletes();
     variables::mins = 7; // not offered: the row stays as designed
@@ -282,7 +282,7 @@ void TestPanel::exitAfterTheScheduleEndedDoesNothingMore() {
     (*fake)->onMessage = [this](const platform::Message& m) {
         if (m.text != QLatin1String("Exit the Tournament?")) return;
         // While the question is up, the clock's tick ends the schedule.
-        clock->quitme2 = true;
+        clock->core().quitme2 = true;
         clock->Timer1_Action();
         variables::mins = 42; // a later change the second end must not undo
     };
@@ -303,7 +303,7 @@ void TestPanel::advancingOutOfTheLastBreakEndsAtTheNextTick() {
     panel->pause_Action(); // paused or not, it ends at the first level tick
     panel->advance_Action();
     QCOMPARE(variables::currentblind, qint64(27));
-    QVERIFY(clock->quitme2);
+    QVERIFY(clock->core().quitme2);
     QCOMPARE(clock->Timer1->Mode(), 2);
     clock->Timer1_Action();
     QVERIFY(!timerwindow::isOpen());
@@ -317,10 +317,10 @@ void TestPanel::hintWindowIsCentred() {
     panel->LittleArrows1_Up();
     Window2* hint = Window2::current();
     QVERIFY(hint);
-    QCOMPARE(hint->pos(), QPoint(492, 336));
+    QCOMPARE(hint->geometry().topLeft(), QPoint(492, 336));
     QCOMPARE(hint->windowTitle(), QStringLiteral("Players"));
     QVERIFY(hint->PushButton1->isDefault());
-    QCOMPARE(hint->MenuBarVisible, !clock->FullScreen());
+    QCOMPARE(hint->MenuBarVisible(), !clock->FullScreen());
     QTest::keyClick(hint, Qt::Key_Escape);
     QVERIFY(Window2::isOpen());
     QTest::keyClick(hint, Qt::Key_Return);

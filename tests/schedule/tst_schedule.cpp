@@ -244,19 +244,19 @@ void TestSchedule::breakSteps() {
 }
 
 void TestSchedule::breakMessageIsOneLine() {
-    QCOMPARE(schedule::breakMessage("Dinner\nin the bar"), QString("Dinner in the bar"));
-    QCOMPARE(schedule::breakMessage("a\r\nb\rc"), QString("a b c"));
-    QCOMPARE(schedule::breakMessage("plain"), QString("plain"));
+    QCOMPARE(form::oneLine("Dinner\nin the bar"), QString("Dinner in the bar"));
+    QCOMPARE(form::oneLine("a\r\nb\rc"), QString("a b c"));
+    QCOMPARE(form::oneLine("plain"), QString("plain"));
 }
 
 void TestSchedule::openingByTournament() {
-    const auto idle = schedule::opening(false, true);
+    const auto idle = form::opening(false, true);
     QVERIFY(idle.centre);
     QCOMPARE(idle.menuBarVisible, std::optional<bool>(true));
-    const auto full = schedule::opening(true, true);
+    const auto full = form::opening(true, true);
     QVERIFY(!full.centre);
     QCOMPARE(full.menuBarVisible, std::optional<bool>(false));
-    const auto windowed = schedule::opening(true, false);
+    const auto windowed = form::opening(true, false);
     QVERIFY(!windowed.centre);
     QVERIFY(!windowed.menuBarVisible.has_value());
 }
@@ -269,7 +269,7 @@ void TestSchedule::editorOpensCentredWithStoredSchedule() {
     custominput* w = custominput::reach();
     QCOMPARE(w->windowTitle(), QString("Tournament Blind And Ante Schedule"));
     QVERIFY(w->isModal());
-    QCOMPARE(w->pos(), QPoint(368, 157));
+    QCOMPARE(w->geometry().topLeft(), QPoint(368, 157));
     QVERIFY(w->menuBar()->isVisibleTo(w));
     QCOMPARE(w->content()->size(), QSize(703, 585));
     QCOMPARE(custominput::reach(), w);
@@ -310,13 +310,13 @@ void TestSchedule::editorOpensCentredWithStoredSchedule() {
 void TestSchedule::editorCentringTruncatesTowardZero() {
     fake().screen = QSize(1440, 480);
     custominput* w = custominput::reach();
-    QCOMPARE(w->pos(), QPoint(368, -52));
+    QCOMPARE(w->geometry().topLeft(), QPoint(368, -52));
 }
 
 void TestSchedule::editorDuringTournamentStaysInPlace() {
     variables::gameon = true; // the clock is not full screen: bar as designed
     custominput* w = custominput::reach();
-    QVERIFY(w->pos() != QPoint(608, 247));
+    QVERIFY(w->geometry().topLeft() != QPoint(608, 247));
     QVERIFY(w->menuBar()->isVisibleTo(w));
     QCOMPARE(levelTexts(w, 2), (QStringList{n(variables::smallblind[2]), n(variables::bigblind[2]),
                                             n(variables::currentante[2])}));
@@ -747,8 +747,8 @@ void TestSchedule::confirmedScheduleIsWhatTheClockRuns() {
     timerwindow* clock = timerwindow::reach();
     clock->doincrease();
     QCOMPARE(variables::currentblind, qint64(2));
-    QCOMPARE(clock->sblindstext, QStringLiteral("Blinds: 30 - 60"));
-    QCOMPARE(clock->sblindstext2, QStringLiteral("Ante: 5"));
+    QCOMPARE(clock->core().sblindstext, QStringLiteral("Blinds: 30 - 60"));
+    QCOMPARE(clock->core().sblindstext2, QStringLiteral("Ante: 5"));
     variables::gameon = false;
     clock->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -772,7 +772,7 @@ void TestSchedule::breaksOpen() {
     breaks* w = breaks::reach();
     QCOMPARE(w->windowTitle(), QString("Break Setup"));
     QCOMPARE(w->size(), QSize(285, 249));
-    QCOMPARE(w->pos(), QPoint(577, 325));
+    QCOMPARE(w->geometry().topLeft(), QPoint(577, 325));
     QVERIFY(w->menuBarVisible());
     QCOMPARE(breaks::reach(), w);
     QVERIFY(!w->CheckBox1()->isChecked());
@@ -792,7 +792,7 @@ void TestSchedule::breaksOpen() {
     variables::enablebreaks = true;
     variables::gameon = true; // the clock is not full screen: bar left as designed
     w = breaks::reach();
-    QVERIFY(w->pos() != QPoint(577, 325));
+    QVERIFY(w->geometry().topLeft() != QPoint(577, 325));
     QVERIFY(w->menuBarVisible());
     QVERIFY(w->CheckBox1()->isChecked());
     for (QWidget* c : w->dependentControls())

@@ -751,21 +751,21 @@ void TestSettings::ewinNotice() {
     ewin* e = ewin::reach();
     QCOMPARE(e->windowTitle(), QStringLiteral("Error Loading File"));
     QCOMPARE(e->size(), QSize(441, 96));
-    QCOMPARE(e->pos(), QPoint(499, 402));
+    QCOMPARE(e->geometry().topLeft(), QPoint(499, 402));
     QCOMPARE(e->StaticText1->text(),
              QStringLiteral("Data Files May Not Be Loaded When A Tournament Is In Progress."));
     QVERIFY(e->menuBarVisible()); // the clock is not full screen
     e->grab().save(testenv::outputDir() + QStringLiteral("/ewin-notice.png"));
     fake->screen = QSize(800, 600);
     QCOMPARE(ewin::reach(), e); // the open notice, not placed again
-    QCOMPARE(e->pos(), QPoint(499, 402));
+    QCOMPARE(e->geometry().topLeft(), QPoint(499, 402));
     QTest::keyClick(e, Qt::Key_Escape);
     QVERIFY(ewin::isOpen());
     e->PushButton1->click();
     QVERIFY(!ewin::isOpen());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ewin* again = ewin::reach();
-    QCOMPARE(again->pos(), QPoint(179, 252));
+    QCOMPARE(again->geometry().topLeft(), QPoint(179, 252));
 }
 
 KESTROVA_TEST_MAIN(TestSettings)

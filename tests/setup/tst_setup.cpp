@@ -172,8 +172,8 @@ void TestSetup::windowOpensCentredWithItsBar() {
     QVERIFY(w->windowFlags() & Qt::WindowMinimizeButtonHint);
     // The whole window, bar included, sits in the middle; on a low screen its
     // top goes above the edge, as computed.
-    QCOMPARE(w->pos(), platform::centred(QSize(1024, 600), w->size()));
-    QVERIFY(w->pos().y() < 0);
+    QCOMPARE(w->geometry().topLeft(), platform::centred(QSize(1024, 600), w->size()));
+    QVERIFY(w->geometry().topLeft().y() < 0);
     QCOMPARE(w->PushButton6->captionOffset(), 0);
     QCOMPARE(w->PushButton6->iconOffset(), 7);
     QCOMPARE(w->popupMenu1->currentText(), QStringLiteral("15 Mins"));

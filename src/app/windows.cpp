@@ -1,0 +1,144 @@
+#include "app/windows.h"
+#include "app/Module1.h"
+#include "clock/clockcore.h"
+#include "clock/timerwindow.h"
+#include "panel/controlpanel.h"
+#include "schedule/breaks.h"
+#include "schedule/custominput.h"
+#include "settings/ewin.h"
+#include "settings/prefs.h"
+#include "setup/Window1.h"
+#include "state/variables.h"
+#include <QLabel>
+
+namespace windows {
+
+namespace {
+
+// Reaching a window builds and opens it when it is not open; showing it
+// again brings an open one to the front.
+template <class W> W* bringForward() {
+    W* w = W::reach();
+    if (!w) return nullptr;
+    w->show();
+    w->raise();
+    w->activateWindow();
+    return w;
+}
+
+} // namespace
+
+void openSetup() {
+    Window1::reach();
+}
+void showSetup() {
+    bringForward<Window1>();
+}
+
+void raiseSetupIfShown() {
+    Window1* w = Window1::current();
+    if (w && w->isVisible()) {
+        w->raise();
+        w->activateWindow();
+    }
+}
+
+void setAutoSaveStatus(const QString& text) {
+    Window1::reach()->StaticText10->setText(text);
+}
+
+void openPreferences() {
+    prefs::reach()->show();
+}
+void openLoadingNotice() {
+    bringForward<ewin>();
+}
+void readDocument(const QString& path) {
+    Window1::reach()->doubleclick(path);
+}
+
+void openSchedule() {
+    custominput::reach()->show();
+}
+void openBreaks() {
+    breaks::reach()->show();
+}
+// The windows of the later steps register here as they are built.
+void openPlayers() {}
+void openAudio() {}
+void openAppearance() {}
+void openWorksheet() {}
+void openAbout() {}
+void openInstructions() {}
+
+void startClock() {
+    timerwindow::reach();
+}
+bool clockOpen() {
+    return timerwindow::isOpen();
+}
+
+bool clockFullScreen() {
+    const timerwindow* w = timerwindow::current();
+    return w && w->FullScreen();
+}
+
+ClockCore* clock() {
+    timerwindow* w = timerwindow::current();
+    return w ? &w->core() : nullptr;
+}
+
+void redrawClock() {
+    if (timerwindow* w = timerwindow::current()) w->drawthescreen();
+}
+
+void clockTextLayoutChanged() {
+    if (timerwindow* w = timerwindow::current()) w->applyTextLayout();
+}
+
+void clockBackgroundChanged() {
+    if (timerwindow* w = timerwindow::current()) w->backgroundChanged();
+}
+
+void toggleClockFullScreen() {
+    if (timerwindow* w = timerwindow::current()) w->tog();
+}
+
+void openPanel() {
+    bringForward<controlpanel>();
+}
+void openPlayersHint() {
+    Window2::reach()->show();
+}
+
+void clockFullScreenChanged(bool fullScreen) {
+    if (controlpanel* panel = controlpanel::current())
+        panel->menuBarFlag.setMenuBarVisible(!fullScreen);
+}
+
+void clockClosed() {
+    // Only a panel that is open is closed: reaching one here would build a
+    // panel just to close it.
+    if (controlpanel* panel = controlpanel::current()) panel->close();
+    Window1* setup = Window1::reach();
+    if (QWidget* bar = setup->menuWidget()) bar->setVisible(true);
+    setup->setVisible(true);
+}
+
+void endTournament(Ending how) {
+    timerwindow* clockWindow = timerwindow::current();
+    // The clock keeps ticking while a question is up: when the schedule ran
+    // out meanwhile, the tournament has already ended and the settings are
+    // restored, and a second end would open a new clock.
+    if (!clockWindow) return;
+    if (how == Ending::Exit && !variables::gameon) return;
+    variables::gameon = false;
+    clockWindow->close();
+    Window1* setup = Window1::reach();
+    setup->setupdefaults();
+    showSetup();
+    if (how == Ending::ScheduleEnded)
+        Module1::ShowMessageBox(QStringLiteral("26 Blind Limit Reached"), 0);
+}
+
+} // namespace windows

@@ -1,0 +1,220 @@
+#include "clock/clockcore.h"
+#include "app/App.h"
+#include "app/builtin.h"
+#include "app/numbers.h"
+#include "clock/bottomline.h"
+#include "clock/clockdigits.h"
+#include "platform/modetimer.h"
+#include "state/variables.h"
+
+namespace {
+
+// Array entries of a level or break past the arrays' end read as empty.
+template <class A> auto entry(const A& a, qint64 i) -> typename A::value_type {
+    return (i >= 0 && i < qint64(a.size())) ? a[size_t(i)] : typename A::value_type{};
+}
+
+const QString kBreak = QStringLiteral("BREAK");
+
+} // namespace
+
+ClockCore::ClockCore(platform::ModeTimer* levelTimer, platform::ModeTimer* breakTimer)
+    : Timer1(levelTimer), Timer2(breakTimer) {}
+
+void ClockCore::start() {
+    using namespace variables;
+    quitme2 = false;
+    currentblind = 1;
+    counter = 0;
+    counter2 = 0;
+    currentbreak = 1;
+    onbreak = false;
+    noofrebuys = 0;
+    noofaddons = 0;
+    playersleft = nplayers;
+    sstatictext1 = QStringLiteral("Time Remaining This Period");
+
+    const qint64 level = currentblind;
+    const QString s = App::bignums(entry(smallblind, level));
+    const QString b = App::bignums(entry(bigblind, level));
+    if (ShowBlindNumber)
+        sblindstext = QStringLiteral("Blinds (") + QString::number(level) + QStringLiteral("): ") +
+                      s + QStringLiteral(" - ") + b;
+    else
+        sblindstext = QStringLiteral("Blinds: ") + s + QStringLiteral(" - ") + b;
+    if (entry(currentante, level) > 0)
+        sblindstext += QStringLiteral(" - ") + App::bignums(entry(currentante, level));
+
+    clockdigits::clearAll();
+}
+
+bool ClockCore::levelTick() {
+    using namespace variables;
+    clockdigits::countElapsed();
+    clockdigits::countDown();
+    scountdowntext = clockdigits::mirrorCountdown();
+    clockdigits::countLevelElapsed();
+
+    if (playersleft > 2)
+        salttext = QString::number(playersleft) + QStringLiteral(" / ") +
+                   QString::number(nplayers) + QStringLiteral(" Players");
+    else if (playersleft == 2)
+        salttext = QStringLiteral("HEADS UP!");
+    else if (playersleft == 1)
+        salttext = QStringLiteral("Game Over");
+
+    if (clockdigits::remainingIsZero()) doincrease();
+
+    counter = num::addSat(counter, 1);
+    const int places = bottomline::placeCount();
+    for (int i = 1; i <= places; ++i)
+        if (sbottomtext == payoutt[size_t(i)]) counter = num::addSat(counter, 1);
+    if (counter >= 5) {
+        counter = 0;
+        changebottomtext();
+    }
+    if (counter2 == 1) sbottomtext = clockdigits::elapsedText();
+    return !advancewhilepaused;
+}
+
+void ClockCore::breakTick() {
+    using namespace variables;
+    clockdigits::countElapsed();
+    if (!advancewhilepaused)
+        clockdigits::countDown();
+    else
+        clockdigits::borrow();
+    scountdowntext = clockdigits::mirrorCountdown();
+
+    if (rmins2 == 0 && rmins1 == 2 && rsec2 == 0 && rsec1 == 0 && bmins > 9)
+        playAlert(audiosetting2, true);
+
+    if (clockdigits::remainingIsZero()) endbreak();
+
+    counter = num::addSat(counter, 1);
+    if (counter == 5) {
+        counter = 0;
+        changebottomtext();
+    }
+    if (counter2 == 1) sbottomtext = clockdigits::elapsedText();
+}
+
+// An Advance made while paused ends here: the phase it reached stands at its
+// full length, and the clock stays paused.
+void ClockCore::settleAdvance(bool breakLength) {
+    if (breakLength)
+        startingtimertext2();
+    else
+        startingtimertext();
+    Timer1->setMode(0);
+    Timer2->setMode(0);
+    advancewhilepaused = false;
+}
+
+void ClockCore::endbreak() {
+    Timer2->setMode(0);
+    variables::onbreak = false;
+    startingtimertext();
+    increaseblinds();
+    if (variables::currentblind > 26) quitme2 = true;
+    Timer1->setMode(2);
+}
+
+void ClockCore::startingtimertext() {
+    clockdigits::setRemaining(variables::mins, true);
+    scountdowntext = clockdigits::mirrorCountdown();
+}
+
+void ClockCore::startingtimertext2() {
+    clockdigits::setRemaining(variables::bmins, false);
+    scountdowntext = clockdigits::mirrorCountdown();
+}
+
+void ClockCore::doincrease() {
+    using namespace variables;
+    clockdigits::clearLevelDigits();
+    startingtimertext();
+    for (qint64 i = 1; i <= 25; ++i) {
+        if (enablebreaks && currentblind == num::mulSat(i, breaksafterevery)) {
+            Timer1->setMode(0);
+            sblindstext = kBreak;
+            playAlert(audiosetting2, true);
+            // Past the 25th break there is no message to show.
+            salttext = entry(breaktext, currentbreak);
+            currentbreak = num::addSat(currentbreak, 1);
+            startingtimertext2();
+            Timer2->setMode(2);
+            onbreak = true;
+        }
+    }
+    if (sblindstext != kBreak) {
+        increaseblinds();
+        if (currentblind > 26) quitme2 = true;
+    }
+}
+
+void ClockCore::increaseblinds() {
+    using namespace variables;
+    currentblind = num::addSat(currentblind, 1);
+    const qint64 level = currentblind;
+    const QString s = App::bignums(entry(smallblind, level));
+    const QString b = App::bignums(entry(bigblind, level));
+    const QString n = QString::number(level);
+    const QString amounts = s + QStringLiteral(" - ") + b;
+    if (level < 8)
+        sblindstext = ShowBlindNumber
+                          ? QStringLiteral("Blinds (") + n + QStringLiteral("): ") + amounts
+                          : QStringLiteral("Blinds: ") + amounts;
+    else
+        sblindstext =
+            ShowBlindNumber ? QStringLiteral("(") + n + QStringLiteral("): ") + amounts : amounts;
+    const qint64 ante = entry(currentante, level);
+    sblindstext2 = ante > 0 ? QStringLiteral("Ante: ") + App::bignums(ante) : QString();
+    playAlert(audiosetting, false);
+}
+
+void ClockCore::playAlert(qint64 setting, bool breakAlert) {
+    if (setting == 0) {
+        if (platform::SoundRef gong = builtin::_x_gong()) gong->play();
+    } else if (setting == 2) {
+        const platform::SoundRef& custom = breakAlert ? variables::tune2 : variables::tune;
+        if (custom) custom->play();
+    }
+}
+
+void ClockCore::changebottomtext() {
+    sbottomtext = bottomline::change(sbottomtext, playersleft);
+}
+
+platform::ModeTimer* ClockCore::runningTimer() const {
+    return variables::onbreak ? Timer2 : Timer1;
+}
+
+bool ClockCore::pauseOrResume() {
+    platform::ModeTimer* t = runningTimer();
+    if (t->Mode() == 2) {
+        t->setMode(0);
+        return true;
+    }
+    advancewhilepaused = false;
+    t->setMode(2);
+    return false;
+}
+
+void ClockCore::advance(bool paused) {
+    if (paused) advancewhilepaused = true;
+    if (variables::onbreak)
+        endbreak();
+    else
+        doincrease();
+}
+
+bool ClockCore::playersUp() {
+    if (playersleft >= variables::nplayers) return false;
+    playersleft += 1;
+    return true;
+}
+
+void ClockCore::playersDown() {
+    if (playersleft > 1) playersleft -= 1;
+}

@@ -1,0 +1,71 @@
+#pragma once
+// The running tournament without its window: the level and break state, the
+// texts the clock shows and the rules that move them. The clock window owns
+// one and forwards its ticks to it; the director's panel and the setting
+// windows reach it through the window seam. It keeps no widgets, so its
+// rules can be checked without a full-screen window.
+#include <QString>
+#include <QtGlobal>
+
+namespace platform {
+class ModeTimer;
+}
+
+class ClockCore {
+  public:
+    // The level clock and the break clock, owned by the window: a break
+    // hands the ticking from one to the other by their modes.
+    ClockCore(platform::ModeTimer* levelTimer, platform::ModeTimer* breakTimer);
+
+    // Run state the clock keeps beside `variables`.
+    qint64 currentbreak = 0;
+    qint64 playersleft = 0;
+    bool ctrl = false; // the director's panel is open
+    bool advancewhilepaused = false;
+    bool quitme2 = false; // the schedule has run out
+    QString scountdowntext;
+    QString salttext;
+    QString sblindstext;
+    QString sblindstext2;
+    QString sbottomtext;
+    QString stoptext;
+    QString sstatictext1;
+
+    // A tournament's first moment: level 1, no break, no rebuys, every digit
+    // at zero, the first level's blinds.
+    void start();
+
+    // One second of a level or of a break. Each answers whether the screen
+    // is to be drawn now; the window then settles an Advance made while
+    // paused (settleAdvance) and ends the tournament when the schedule ran
+    // out (quitme2).
+    bool levelTick();
+    void breakTick();
+    void settleAdvance(bool breakLength);
+
+    void startingtimertext();
+    void startingtimertext2();
+    void doincrease();
+    void increaseblinds();
+    void changebottomtext();
+    // The end of a break, by its own countdown or by the director's Advance:
+    // the next level starts running.
+    void endbreak();
+
+    // The director's controls. Pause and resume answer whether the clock is
+    // paused afterwards; advance moves to the next level or out of a break.
+    bool pauseOrResume();
+    void advance(bool paused);
+    // Players remaining up (false when it is already the field's size) and
+    // down (never below one).
+    bool playersUp();
+    void playersDown();
+
+  private:
+    void playAlert(qint64 setting, bool breakAlert);
+    // Whether the level or break clock is running.
+    platform::ModeTimer* runningTimer() const;
+
+    platform::ModeTimer* Timer1;
+    platform::ModeTimer* Timer2;
+};
