@@ -1,6 +1,7 @@
 #pragma once
 // A platform for tests: records every box, dialog and sound, answers from
-// scripted queues, and keeps a wall clock that only moves when told to.
+// scripted queues, and keeps a wall clock and a monotonic clock that only
+// move when told to.
 #include "platform/platform.h"
 #include <QList>
 #include <QQueue>
@@ -22,6 +23,7 @@ class FakePlatform : public Platform {
     int printDialogs = 0;
     QStringList openedUrls;
     QDateTime clock = QDateTime(QDate(2026, 1, 1), QTime(12, 0, 0));
+    qint64 monotonic = 0; // moves only by pass()
     QSize screen = QSize(1920, 1080);
     QStringList played; // paths of sounds played, in order
     QStringList loaded; // paths asked to load as sounds
@@ -40,10 +42,13 @@ class FakePlatform : public Platform {
     }
     void openUrl(const QString& url) override { openedUrls << url; }
     QDateTime now() override { return clock; }
+    qint64 monotonicMs() override { return monotonic; }
     QSize screenSize() override { return screen; }
     SoundRef loadSound(const QString& path) override;
 
     void advance(qint64 seconds) { clock = clock.addSecs(seconds); }
+    // Real time passes on the monotonic clock, as during a stall.
+    void pass(qint64 ms) { monotonic += ms; }
     QStringList messageTexts() const;
 };
 

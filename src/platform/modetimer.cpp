@@ -1,4 +1,5 @@
 #include "platform/modetimer.h"
+#include "platform/platform.h"
 
 namespace platform {
 
@@ -30,6 +31,7 @@ void ModeTimer::apply() {
     if (mode_ == 0) return;
     timer_.setSingleShot(mode_ == 1);
     timer_.start(period_);
+    startedAt_ = current().monotonicMs();
 }
 
 void ModeTimer::fired() {

@@ -19,6 +19,9 @@ class ModeTimer : public QObject {
     void setPeriod(int ms);
     // Starts the period over without changing the mode.
     void Reset();
+    // When the running period began, on the platform's monotonic clock: the
+    // last time the timer was started, restarted or reset.
+    qint64 startedAt() const { return startedAt_; }
 
   signals:
     void Action();
@@ -29,6 +32,7 @@ class ModeTimer : public QObject {
     QTimer timer_;
     int period_;
     int mode_ = 0;
+    qint64 startedAt_ = 0;
 };
 
 } // namespace platform
