@@ -116,7 +116,8 @@ qint64 ClockCore::secondsDue(qint64 lastApplied, qint64 periodStart, qint64 now)
 ClockCore::Ticked ClockCore::tick(bool breakClock) {
     platform::ModeTimer* ticking = breakClock ? Timer2 : Timer1;
     const qint64 periodStart = ticking->startedAt();
-    const qint64 due = secondsDue(lastApplied_, periodStart, platform::current().monotonicMs());
+    const qint64 now = platform::current().monotonicMs();
+    const qint64 due = secondsDue(lastApplied_, periodStart, now);
     lastApplied_ = std::max(lastApplied_, periodStart) + due * 1000;
 
     Ticked t;
@@ -139,6 +140,15 @@ ClockCore::Ticked ClockCore::tick(bool breakClock) {
             t.draw = levelTick();
         }
     }
+    // After a stall Qt ticks on from the stall's end, part-way into a
+    // second: the next tick is brought back to the end of the current
+    // second, so the shown time does not lag by that part from now on.
+    platform::ModeTimer* running = Timer1->Mode() == 2   ? Timer1
+                                   : Timer2->Mode() == 2 ? Timer2
+                                                         : nullptr;
+    const qint64 lag = now - lastApplied_;
+    if (running && !quitme2 && !advancewhilepaused && lag > 20 && lag < 1000)
+        running->fireIn(int(1000 - lag));
     return t;
 }
 

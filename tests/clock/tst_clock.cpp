@@ -120,6 +120,7 @@ class TestClock : public QObject {
     void stallIsCaughtUp_data();
     void stallIsCaughtUp();
     void pauseStopsTimeThroughAStall();
+    void ticksRealignAfterAStall();
     void breakWarning_data();
     void breakWarning();
     void advanceWhilePausedIntoBreak();
@@ -796,6 +797,31 @@ void TestClock::pauseStopsTimeThroughAStall() {
     tick(w);
     QCOMPARE(w->core().scountdowntext, QStringLiteral("14:48"));
     QCOMPARE(clockdigits::elapsedText(), QStringLiteral("Elapsed Time: 0:00:12"));
+}
+
+// Qt ticks on from a stall's end, part-way into a second; the next tick is
+// moved to the end of that second, so the shown time keeps no lag.
+void TestClock::ticksRealignAfterAStall() {
+    timerwindow* w = open();
+    const qint64 start = w->Timer1->startedAt();
+    fake->pass(10400);
+    tick(w);
+    QCOMPARE(w->core().scountdowntext, QStringLiteral("14:50"));
+    // The level clock's period now ends 600 ms on, at second 11.
+    QCOMPARE(w->Timer1->startedAt(), start + 10000);
+    fake->pass(600);
+    tick(w);
+    QCOMPARE(w->core().scountdowntext, QStringLiteral("14:49"));
+    QCOMPARE(w->Timer1->startedAt(), start + 10000); // ticks at the period again
+    // The same across a change of clock: the break clock takes the grid.
+    enablebreaks = true;
+    breaksafterevery = 1;
+    remaining(0, 0, 0, 2);
+    fake->pass(3300);
+    tick(w);
+    QVERIFY(onbreak);
+    QCOMPARE(w->Timer2->Mode(), 2);
+    QCOMPARE(w->Timer2->startedAt(), start + 14000);
 }
 
 void TestClock::breaksComeAndGo() {
