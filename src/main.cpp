@@ -1,11 +1,13 @@
 #include "app/App.h"
 #include "app/MenuBar1.h"
 #include "app/handover.h"
+#include "app/startup.h"
 #include "app/windows.h"
 #include "settings/FileTypes.h"
 #include <QUrl>
 
 int main(int argc, char** argv) {
+    startup::prepareProcess();
     FileTypes::_Initialize();
     App::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kestrova"));
@@ -27,17 +29,18 @@ int main(int argc, char** argv) {
     // then what this start loads.
     App::Event_Open();
     windows::openSetup();
-    for (const QString& f : files)
-        App::Event_OpenDocument(f);
+    handover::Inbox inbox([](const QString& f) { App::Event_OpenDocument(f); });
+    inbox.take(files);
 
-    QObject::connect(&receiver, &handover::Receiver::documents, &app, [](const QStringList& docs) {
-        if (docs.isEmpty()) {
-            // Started again without a document: bring the setup window forward.
-            windows::raiseSetupIfShown();
-            return;
-        }
-        for (const QString& f : docs)
-            App::Event_OpenDocument(f);
-    });
+    QObject::connect(&receiver, &handover::Receiver::documents, &app,
+                     [&inbox](const QStringList& docs) {
+                         if (docs.isEmpty()) {
+                             // Started again without a document: bring the
+                             // setup window forward.
+                             windows::raiseSetupIfShown();
+                             return;
+                         }
+                         inbox.take(docs);
+                     });
     return app.exec();
 }

@@ -1,6 +1,7 @@
 #include "app/builtin.h"
 #include "builtinfiles.h"
 #include "platform/platform.h"
+#include "platform/safefile.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -30,7 +31,7 @@ QImage* picture(const char* name, bool whiteIsTransparent = false) {
     const QString file = QString::fromLatin1(name);
     auto& slot = cache().pictures[file];
     if (!slot) {
-        QImage img(base() + file);
+        QImage img = platform::readPicture(base() + file);
         if (img.isNull()) return nullptr;
         img = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         if (whiteIsTransparent) makeWhiteTransparent(img);

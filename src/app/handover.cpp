@@ -1,29 +1,71 @@
 #include "app/handover.h"
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
+#include <QTimer>
 #include <memory>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace handover {
 
+namespace {
+
+// A folder nobody but us can put a socket in or reach one through: a real
+// folder (not a link), ours, closed to everyone else.
+bool isPrivateFolder(const QString& dir) {
+    struct stat st {};
+    if (::lstat(QFile::encodeName(dir).constData(), &st) != 0) return false;
+    return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0;
+}
+
+QString socketFolder() {
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!runtime.isEmpty() && isPrivateFolder(runtime)) return runtime;
+    // The shared temporary folder only through a folder of our own: made
+    // here with no access for others, or found so. One someone else made
+    // first is not used.
+    const QString own =
+        QDir(QDir::tempPath()).filePath(QStringLiteral("kestrova-%1").arg(::geteuid()));
+    ::mkdir(QFile::encodeName(own).constData(), 0700);
+    if (isPrivateFolder(own)) return own;
+    return QString();
+}
+
+// The other end of a connected local socket runs as this user.
+bool peerIsUs(qintptr fd) {
+    if (fd < 0) return false;
+    ucred cred{};
+    socklen_t len = sizeof cred;
+    if (::getsockopt(int(fd), SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0) return false;
+    return cred.uid == ::geteuid();
+}
+
+} // namespace
+
 QString serverName() {
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dir.isEmpty()) dir = QDir::tempPath();
+    const QString dir = socketFolder();
+    if (dir.isEmpty()) return QString();
     return QDir(dir).filePath(QStringLiteral("Kestrova-%1.socket").arg(::getuid()));
 }
 
 bool sendToRunning(const QStringList& files, const QString& name) {
+    if (name.isEmpty()) return false;
     QLocalSocket s;
     s.connectToServer(name);
     if (!s.waitForConnected(1000)) return false;
+    // Our paths go to our own program only.
+    if (!peerIsUs(s.socketDescriptor())) return false;
     // Paths may hold any character but NUL.
     QByteArray data;
     for (const QString& f : files) {
-        data += QFileInfo(f).absoluteFilePath().toUtf8();
-        data += '\0';
+        const QByteArray path = QFileInfo(f).absoluteFilePath().toUtf8() + '\0';
+        if (data.size() + path.size() > maxBytes) break;
+        data += path;
     }
     if (!data.isEmpty()) {
         s.write(data);
@@ -34,35 +76,91 @@ bool sendToRunning(const QStringList& files, const QString& name) {
     return true;
 }
 
-Receiver::Receiver(QObject* parent) : QObject(parent), server_(new QLocalServer(this)) {
+Receiver::Receiver(QObject* parent)
+    : QObject(parent), server_(new QLocalServer(this)), watch_(new QTimer(this)) {
     server_->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(server_, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* c = server_->nextPendingConnection()) {
-            auto buffer = std::make_shared<QByteArray>();
-            auto done = std::make_shared<bool>(false);
-            auto finish = [this, c, buffer, done] {
-                if (*done) return;
-                *done = true;
-                *buffer += c->readAll();
-                c->deleteLater();
-                QStringList files;
-                for (const QByteArray& part : buffer->split('\0'))
-                    if (!part.isEmpty()) files << QString::fromUtf8(part);
-                emit documents(files);
-            };
-            connect(c, &QLocalSocket::readyRead, c, [c, buffer] { *buffer += c->readAll(); });
-            connect(c, &QLocalSocket::disconnected, this, finish);
-            if (c->state() == QLocalSocket::UnconnectedState) finish();
+    connect(server_, &QLocalServer::newConnection, this, [this] { accept(); });
+    watch_->setInterval(1000);
+    connect(watch_, &QTimer::timeout, this, [this] { keepListening(); });
+}
+
+void Receiver::accept() {
+    while (QLocalSocket* c = server_->nextPendingConnection()) {
+        if (!peerIsUs(c->socketDescriptor())) {
+            c->abort();
+            c->deleteLater();
+            continue;
         }
-    });
+        auto buffer = std::make_shared<QByteArray>();
+        auto done = std::make_shared<bool>(false);
+        // A hand-over that grows too large or takes too long is dropped
+        // whole: it is not one of ours.
+        auto drop = [c, done] {
+            if (*done) return;
+            *done = true;
+            c->abort();
+            c->deleteLater();
+        };
+        auto take = [c, buffer, drop] {
+            *buffer += c->read(maxBytes + 1 - buffer->size());
+            if (buffer->size() > maxBytes) drop();
+        };
+        auto finish = [this, c, buffer, done, take] {
+            if (*done) return;
+            take();
+            if (*done) return;
+            *done = true;
+            c->deleteLater();
+            // Every path ends with a NUL: a tail without one was cut off.
+            QList<QByteArray> parts = buffer->split('\0');
+            parts.removeLast();
+            QStringList files;
+            for (const QByteArray& part : parts)
+                if (!part.isEmpty()) files << QString::fromUtf8(part);
+            emit documents(files);
+        };
+        connect(c, &QLocalSocket::readyRead, c, take);
+        connect(c, &QLocalSocket::disconnected, this, finish);
+        QTimer::singleShot(timeout_, c, drop);
+        if (c->state() == QLocalSocket::UnconnectedState) finish();
+    }
 }
 
 bool Receiver::listen(const QString& name) {
+    if (name.isEmpty()) return false;
+    name_ = name;
+    watch_->start();
     if (server_->listen(name)) return true;
     if (server_->serverError() != QAbstractSocket::AddressInUseError) return false;
     // Nobody answered on it (the caller tried first): a leftover.
     QLocalServer::removeServer(name);
     return server_->listen(name);
+}
+
+bool Receiver::isListening() const {
+    return server_->isListening();
+}
+
+bool Receiver::keepListening() {
+    if (server_->isListening()) return true;
+    if (name_.isEmpty()) return false;
+    // A socket in its place now belongs to a program started meanwhile.
+    return server_->listen(name_);
+}
+
+void Inbox::take(const QStringList& files) {
+    waiting_ += files;
+    if (busy_ || waiting_.isEmpty()) return;
+    busy_ = true;
+    struct Release {
+        bool& busy;
+        ~Release() { busy = false; }
+    } release{busy_};
+    while (!waiting_.isEmpty()) {
+        const QString last = waiting_.last();
+        waiting_.clear();
+        open_(last);
+    }
 }
 
 } // namespace handover

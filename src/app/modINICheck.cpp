@@ -1,26 +1,68 @@
 #include "app/modINICheck.h"
+#include "platform/safefile.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace modINICheck {
 
 namespace {
 
-// Copies as much as it can; a file that fails does not stop the others.
-void copyItem(const QString& from, const QString& to) {
-    const QFileInfo info(from);
-    if (!info.isDir()) {
-        QFile::copy(from, to);
+// The old data folder holds a settings file or two; a tree deeper than this
+// is no data folder of ours and is not copied further down.
+constexpr int maxDepth = 16;
+
+void copyFile(const QString& from, const QString& to) {
+    QFile in(from);
+    if (platform::openRegularFile(in) != platform::Opened::Yes) return;
+    QFile out(to);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return;
+    char buffer[64 * 1024];
+    for (;;) {
+        const qint64 n = in.read(buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0 || out.write(buffer, n) != n) {
+            out.remove();
+            return;
+        }
+    }
+    out.close();
+    out.setPermissions(QFileInfo(from).permissions());
+}
+
+// A symbolic link is copied as the same link, never followed: links to a
+// folder above would otherwise copy without end. Only folders, ordinary
+// files and links are copied; a FIFO or a device is passed over.
+void copyLink(const QString& from, const QString& to) {
+    QByteArray target(4096, '\0');
+    const ssize_t n =
+        ::readlink(QFile::encodeName(from).constData(), target.data(), size_t(target.size()));
+    if (n <= 0 || n >= target.size()) return;
+    target.truncate(int(n));
+    ::symlink(target.constData(), QFile::encodeName(to).constData());
+}
+
+// Copies as much as it can; an item that fails does not stop the others.
+void copyItem(const QString& from, const QString& to, int depth) {
+    struct stat st {};
+    if (::lstat(QFile::encodeName(from).constData(), &st) != 0) return;
+    if (S_ISLNK(st.st_mode)) {
+        copyLink(from, to);
         return;
     }
-    if (!QDir().mkpath(to)) return;
-    const QDir dir(from);
-    const auto entries =
-        dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QFileInfo& e : entries)
-        copyItem(e.absoluteFilePath(), QDir(to).filePath(e.fileName()));
+    if (S_ISREG(st.st_mode)) {
+        copyFile(from, to);
+        return;
+    }
+    if (!S_ISDIR(st.st_mode) || depth > maxDepth) return;
+    if (!QDir().mkdir(to)) return;
+    const QStringList entries =
+        QDir(from).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& e : entries)
+        copyItem(QDir(from).filePath(e), QDir(to).filePath(e), depth + 1);
 }
 
 } // namespace
@@ -38,7 +80,12 @@ void CheckINILocation(const QString& name) {
         if (prefsBase.isEmpty()) return;
         const QString source = QDir(prefsBase).filePath(name);
         if (!QFileInfo::exists(source)) return;
-        copyItem(source, target);
+        // The old folder itself may be reached through a link; below it,
+        // links are copied as links.
+        const QString real = QFileInfo(source).canonicalFilePath();
+        if (real.isEmpty()) return;
+        QDir().mkpath(dataBase);
+        copyItem(real, target, 0);
     } catch (...) {
         // Nothing found or nothing copied: the program goes on without it.
     }

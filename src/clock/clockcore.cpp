@@ -5,7 +5,10 @@
 #include "clock/bottomline.h"
 #include "clock/clockdigits.h"
 #include "platform/modetimer.h"
+#include "platform/platform.h"
 #include "state/variables.h"
+#include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -32,6 +35,8 @@ void ClockCore::start() {
     noofrebuys = 0;
     noofaddons = 0;
     playersleft = nplayers;
+    // The first second counts from the start of the level clock's period.
+    lastApplied_ = std::numeric_limits<qint64>::min();
     sstatictext1 = QStringLiteral("Time Remaining This Period");
 
     const qint64 level = currentblind;
@@ -97,6 +102,54 @@ void ClockCore::breakTick() {
         changebottomtext();
     }
     if (counter2 == 1) sbottomtext = clockdigits::elapsedText();
+}
+
+qint64 ClockCore::secondsDue(qint64 lastApplied, qint64 periodStart, qint64 now) {
+    const qint64 from = std::max(lastApplied, periodStart);
+    // A tick a hair early on the clock still stands for its second.
+    if (now <= from) return 1;
+    constexpr qint64 day = 24 * 60 * 60;
+    const qint64 whole = (now - from) / 1000;
+    return std::clamp<qint64>(whole, 1, day);
+}
+
+ClockCore::Ticked ClockCore::tick(bool breakClock) {
+    platform::ModeTimer* ticking = breakClock ? Timer2 : Timer1;
+    const qint64 periodStart = ticking->startedAt();
+    const qint64 now = platform::current().monotonicMs();
+    const qint64 due = secondsDue(lastApplied_, periodStart, now);
+    lastApplied_ = std::max(lastApplied_, periodStart) + due * 1000;
+
+    Ticked t;
+    bool onBreak = breakClock;
+    for (qint64 i = 0; i < due; ++i) {
+        if (i > 0) {
+            if (quitme2 || advancewhilepaused) break;
+            if (Timer1->Mode() == 2)
+                onBreak = false;
+            else if (Timer2->Mode() == 2)
+                onBreak = true;
+            else
+                break;
+        }
+        t.breakSecond = onBreak;
+        if (onBreak) {
+            breakTick();
+            t.draw = true;
+        } else {
+            t.draw = levelTick();
+        }
+    }
+    // After a stall Qt ticks on from the stall's end, part-way into a
+    // second: the next tick is brought back to the end of the current
+    // second, so the shown time does not lag by that part from now on.
+    platform::ModeTimer* running = Timer1->Mode() == 2   ? Timer1
+                                   : Timer2->Mode() == 2 ? Timer2
+                                                         : nullptr;
+    const qint64 lag = now - lastApplied_;
+    if (running && !quitme2 && !advancewhilepaused && lag > 20 && lag < 1000)
+        running->fireIn(int(1000 - lag));
+    return t;
 }
 
 // An Advance made while paused ends here: the phase it reached stands at its

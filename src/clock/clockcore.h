@@ -43,6 +43,26 @@ class ClockCore {
     void breakTick();
     void settleAdvance(bool breakLength);
 
+    // The tick of the level clock (breakClock false) or of the break clock.
+    // Qt drops the ticks missed while the event loop is blocked, so a tick
+    // applies every whole second passed on the monotonic clock since the
+    // last applied one: normally exactly one, after a stall the whole
+    // stall. The first second is the ticking clock's own; each later one
+    // belongs to whichever clock runs by then, so seconds caught up across
+    // a level change or a break have the effects of as many ticks. The
+    // catch-up stops where a tick hands over to the window (an Advance to
+    // settle, the schedule run out).
+    struct Ticked {
+        bool draw = false;        // the screen is to be drawn
+        bool breakSecond = false; // the last second applied was a break's
+    };
+    Ticked tick(bool breakClock);
+    // The seconds a tick at `now` applies: the whole seconds since the later
+    // of the last applied second and the start of the ticking clock's
+    // period (a resumed clock starts a fresh second), at least the tick's
+    // own, at most a day's. Milliseconds on the monotonic clock.
+    static qint64 secondsDue(qint64 lastApplied, qint64 periodStart, qint64 now);
+
     void startingtimertext();
     void startingtimertext2();
     void doincrease();
@@ -68,4 +88,6 @@ class ClockCore {
 
     platform::ModeTimer* Timer1;
     platform::ModeTimer* Timer2;
+    // The monotonic time the seconds applied so far reach to.
+    qint64 lastApplied_ = 0;
 };

@@ -193,15 +193,16 @@ void timerwindow::Event_Open() {
 // ---- ticks ---------------------------------------------------------------
 
 void timerwindow::Timer1_Action() {
-    if (core_->levelTick()) drawthescreen();
-    if (core_->advancewhilepaused) core_->settleAdvance(false);
-    if (core_->quitme2) windows::endTournament(windows::Ending::ScheduleEnded);
+    afterTick(core_->tick(false));
 }
 
 void timerwindow::Timer2_Action() {
-    core_->breakTick();
-    drawthescreen();
-    if (core_->advancewhilepaused) core_->settleAdvance(true);
+    afterTick(core_->tick(true));
+}
+
+void timerwindow::afterTick(const ClockCore::Ticked& t) {
+    if (t.draw) drawthescreen();
+    if (core_->advancewhilepaused) core_->settleAdvance(t.breakSecond);
     if (core_->quitme2) windows::endTournament(windows::Ending::ScheduleEnded);
 }
 

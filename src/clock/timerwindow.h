@@ -96,6 +96,8 @@ class timerwindow : public platform::SingleWindow<timerwindow, QWidget> {
     void closeEvent(QCloseEvent* e) override;
 
   private:
+    // What the window does after the core applied a tick's seconds.
+    void afterTick(const ClockCore::Ticked& t);
     void AddMenuHandlers();
     void layoutHolders();
     void wakeUp();

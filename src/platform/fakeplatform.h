@@ -1,6 +1,7 @@
 #pragma once
 // A platform for tests: records every box, dialog and sound, answers from
-// scripted queues, and keeps a wall clock that only moves when told to.
+// scripted queues, and keeps a wall clock and a monotonic clock that only
+// move when told to.
 #include "platform/platform.h"
 #include <QList>
 #include <QQueue>
@@ -30,6 +31,7 @@ class FakePlatform : public Platform {
     QString printFile;
     QStringList openedUrls;
     QDateTime clock = QDateTime(QDate(2026, 1, 1), QTime(12, 0, 0));
+    qint64 monotonic = 0; // moves only by pass()
     QSize screen = QSize(1920, 1080);
     QStringList played;           // paths of sounds played, in order
     QStringList loaded;           // paths asked to load as sounds
@@ -46,10 +48,13 @@ class FakePlatform : public Platform {
     bool printDialog(QPrinter& printer, QWidget*) override;
     void openUrl(const QString& url) override { openedUrls << url; }
     QDateTime now() override { return clock; }
+    qint64 monotonicMs() override { return monotonic; }
     QSize screenSize() override { return screen; }
     SoundRef loadSound(const QString& path, SoundKind kind = SoundKind::Media) override;
 
     void advance(qint64 seconds) { clock = clock.addSecs(seconds); }
+    // Real time passes on the monotonic clock, as during a stall.
+    void pass(qint64 ms) { monotonic += ms; }
     QStringList messageTexts() const;
 };
 

@@ -19,6 +19,13 @@ class ModeTimer : public QObject {
     void setPeriod(int ms);
     // Starts the period over without changing the mode.
     void Reset();
+    // Brings a running timer's next firing to ms from now; later ones follow
+    // at the period from there. The mode is unchanged.
+    void fireIn(int ms);
+    // When the running period began, on the platform's monotonic clock: the
+    // last time the timer was started, restarted or reset (after fireIn, a
+    // period before its next firing).
+    qint64 startedAt() const { return startedAt_; }
 
   signals:
     void Action();
@@ -29,6 +36,8 @@ class ModeTimer : public QObject {
     QTimer timer_;
     int period_;
     int mode_ = 0;
+    qint64 startedAt_ = 0;
+    bool shortened_ = false;
 };
 
 } // namespace platform

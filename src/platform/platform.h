@@ -55,6 +55,10 @@ class Platform {
     virtual void openUrl(const QString& url) = 0;
 
     virtual QDateTime now() = 0;
+    // Milliseconds on a clock that moves at the pace of real time and only
+    // forward, whatever is done to the wall clock: what the tournament's
+    // time is measured against.
+    virtual qint64 monotonicMs() = 0;
     // Size of the main screen, the first in the list of screens.
     virtual QSize screenSize() = 0;
 

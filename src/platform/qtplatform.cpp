@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QSoundEffect>
 #include <QUrl>
+#include <chrono>
 
 namespace platform {
 
@@ -188,6 +189,10 @@ class QtPlatform : public Platform {
     }
     void openUrl(const QString& url) override { QDesktopServices::openUrl(QUrl(url)); }
     QDateTime now() override { return QDateTime::currentDateTime(); }
+    qint64 monotonicMs() override {
+        using namespace std::chrono;
+        return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    }
     QSize screenSize() override {
         const auto screens = QGuiApplication::screens();
         if (screens.isEmpty()) return QSize(1024, 768);

@@ -191,10 +191,21 @@ void write(const QString& path) {
     if (!reason.isEmpty()) throw fail(reason);
 }
 
-bool openForReading(QFile& f) {
-    const QFileInfo info(f.fileName());
-    if (!info.isFile()) return false;
-    return f.open(QIODevice::ReadOnly);
+platform::Opened openForReading(QFile& f) {
+    return platform::openRegularFile(f, maxFileBytes);
+}
+
+FileRead readCheckingFile(const QString& path, const SelectRow& select) {
+    QFile f(path);
+    switch (openForReading(f)) {
+    case platform::Opened::Yes:
+        break;
+    case platform::Opened::TooLarge:
+        return FileRead::Refused;
+    case platform::Opened::Unusable:
+        return FileRead::CannotOpen;
+    }
+    return readChecking(f, select) ? FileRead::Read : FileRead::Refused;
 }
 
 bool readChecking(QIODevice& in, const SelectRow& select) {

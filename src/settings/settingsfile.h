@@ -3,6 +3,7 @@
 // alone. The auto-save file and the ".kvr" documents share it. The setup
 // window's SaveSettings/ReadSettings/doubleclick are thin wrappers around
 // this, since the level length travels through that window's pop-up.
+#include "platform/safefile.h"
 #include "platform/sound.h"
 #include <QString>
 #include <QStringList>
@@ -38,9 +39,22 @@ void write(const QString& path);
 // the pop-up's change handler then sets the level length from the row.
 using SelectRow = std::function<void(int row)>;
 
-// Opens a settings file for reading. Only ordinary files: a device or a pipe
-// behind a chosen name could never end.
-bool openForReading(QFile& f);
+// A settings file is 219 short lines. A file far larger is no settings
+// file, and reading it would hold the program up: it is refused unread.
+inline constexpr qint64 maxFileBytes = 4 * 1024 * 1024;
+
+// Opens a settings file for reading. Only ordinary files (a device or a pipe
+// behind a chosen name could never end) of at most maxFileBytes.
+platform::Opened openForReading(QFile& f);
+
+// What became of a file given to the checking reader.
+enum class FileRead {
+    Read,       // read (a read error part-way keeps what was read)
+    CannotOpen, // missing, unreadable, or not an ordinary file
+    Refused,    // the header test failed, or the file is too large to be one
+};
+// Opens path and reads it with the checking reader.
+FileRead readCheckingFile(const QString& path, const SelectRow& select);
 
 // The checking reader: header test, then lines 2..219 (217 only when the
 // file has it). Returns false when the header test refused the file, which

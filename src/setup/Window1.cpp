@@ -65,6 +65,16 @@ BevelButton* bevel(QWidget* parent, const char* name, const QString& caption, QI
     return b;
 }
 
+// The checking reader on a named file. An error part-way through leaves the
+// settings read so far and counts as read.
+settingsfile::FileRead readGuarded(const QString& path, const settingsfile::SelectRow& select) {
+    try {
+        return settingsfile::readCheckingFile(path, select);
+    } catch (...) {
+        return settingsfile::FileRead::Read;
+    }
+}
+
 } // namespace
 
 Window1::Window1() {
@@ -323,8 +333,21 @@ void Window1::setupdefaults() {
     try {
         const QString file = defaults::autoSaveFile();
         if (file.isEmpty()) return;
-        if (QFileInfo::exists(file)) {
-            ReadSettings(file);
+        const QFileInfo info(file);
+        if (info.exists() || info.isSymLink()) {
+            if (readGuarded(file, [this](int row) { selectRow(row); }) ==
+                settingsfile::FileRead::Read)
+                return;
+            // A damaged auto-save file would leave the clock blank and
+            // auto-save off, so it would never be mended: the built-in
+            // settings take its place, auto-save among them, and the next
+            // start of a tournament writes a good file.
+            defaults::setBuiltin([this](int row) { selectRow(row); });
+            Module1::ShowMessageBox(
+                QStringLiteral("Invalid Settings File. The saved settings in \"%1\" could not "
+                               "be read, so the built-in settings are used.")
+                    .arg(QDir::toNativeSeparators(file)),
+                2);
             return;
         }
         defaults::setBuiltin([this](int row) { selectRow(row); });
@@ -349,19 +372,13 @@ void Window1::SaveSettings(const QString& path) {
 }
 
 void Window1::ReadSettings(const QString& path) {
-    try {
-        QFile f(path);
-        if (!settingsfile::openForReading(f)) return;
-        if (!settingsfile::readChecking(f, [this](int row) { selectRow(row); }))
-            Module1::ShowMessageBox(QStringLiteral("Invalid Settings File. "), 2);
-    } catch (...) {
-        // A file that cannot be read leaves the settings read so far.
-    }
+    if (readGuarded(path, [this](int row) { selectRow(row); }) == settingsfile::FileRead::Refused)
+        Module1::ShowMessageBox(QStringLiteral("Invalid Settings File. "), 2);
 }
 
 void Window1::doubleclick(const QString& path) {
     QFile f(path);
-    if (!settingsfile::openForReading(f)) {
+    if (settingsfile::openForReading(f) != platform::Opened::Yes) {
         platform::Message m;
         m.text = QStringLiteral("Error opening file.");
         platform::current().message(m);

@@ -16,15 +16,28 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLocalServer>
+#include <QLocalSocket>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <limits>
+#include <memory>
+#include <pwd.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 class TestApp : public QObject {
     Q_OBJECT
@@ -49,10 +62,18 @@ class TestApp : public QObject {
     void menuCommandsReachTheWindowInFront();
     void dataFolderCopy_data();
     void dataFolderCopy();
+    void dataFolderCopyFollowsNoLinks_data();
+    void dataFolderCopyFollowsNoLinks();
     void documentFromTheDesktop();
     void documentDuringTournamentGetsNotice();
     void unhandledErrorsShowTheirMessage();
     void secondStartHandsOverItsDocuments();
+    void handOverFolderIsPrivate_data();
+    void handOverFolderIsPrivate();
+    void handOverIsCappedAndTimesOut();
+    void manyPathsOpenOneBox();
+    void handOverSurvivesRunningOutOfDescriptors();
+    void handOverOnlyFromThisUser();
     void applicationOpenMakesIconSeeThrough();
 };
 
@@ -411,6 +432,67 @@ void TestApp::dataFolderCopy() {
     QDir(source).removeRecursively();
 }
 
+void TestApp::dataFolderCopyFollowsNoLinks_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("links to the folder and above") << "loops";
+    QTest::newRow("link to a folder elsewhere") << "outside";
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("very deep folders") << "deep";
+}
+
+// The one-time copy takes links as links, passes over FIFOs and stops at a
+// depth no data folder has: it always ends, at once, with a small copy.
+void TestApp::dataFolderCopyFollowsNoLinks() {
+    QFETCH(QString, kind);
+    const QString target = dataBase() + QStringLiteral("/Kestrova");
+    const QString source = prefsBase() + QStringLiteral("/Kestrova");
+    QDir(target).removeRecursively();
+    QDir(source).removeRecursively();
+    put(source + QStringLiteral("/allsettings.config"), "1.0 - Kestrova Data File\n");
+    std::unique_ptr<testenv::Fifo> fifo;
+    if (kind == QLatin1String("loops")) {
+        QVERIFY(QFile::link(QStringLiteral("."), source + QStringLiteral("/here")));
+        QVERIFY(QFile::link(QStringLiteral(".."), source + QStringLiteral("/up")));
+    }
+    const QString elsewhere = testenv::freshDir(QStringLiteral("elsewhere"));
+    if (kind == QLatin1String("outside")) {
+        put(elsewhere + QStringLiteral("/private.txt"), "not ours");
+        QVERIFY(QFile::link(elsewhere, source + QStringLiteral("/other")));
+    }
+    if (kind == QLatin1String("fifo"))
+        fifo = std::make_unique<testenv::Fifo>(source + QStringLiteral("/pipe"));
+    if (kind == QLatin1String("deep"))
+        put(source + QStringLiteral("/d").repeated(40) + QStringLiteral("/x"), "deep");
+
+    QElapsedTimer t;
+    t.start();
+    modINICheck::CheckINILocation(QStringLiteral("Kestrova"));
+    QVERIFY(t.elapsed() < 2000);
+    QVERIFY(QFile::exists(target + QStringLiteral("/allsettings.config")));
+    int items = 0;
+    for (QDirIterator it(target,
+                         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+         it.hasNext(); it.next())
+        ++items;
+    QVERIFY2(items < 40, qPrintable(QString::number(items)));
+    if (kind == QLatin1String("loops")) {
+        QCOMPARE(QFileInfo(target + QStringLiteral("/here")).symLinkTarget(), target);
+        QVERIFY(QFileInfo(target + QStringLiteral("/up")).isSymLink());
+    }
+    if (kind == QLatin1String("outside")) {
+        QCOMPARE(QFileInfo(target + QStringLiteral("/other")).symLinkTarget(), elsewhere);
+        QVERIFY(!QFileInfo(target + QStringLiteral("/other")).isDir() ||
+                QFileInfo(target + QStringLiteral("/other")).isSymLink());
+    }
+    if (kind == QLatin1String("fifo"))
+        QVERIFY(!QFileInfo::exists(target + QStringLiteral("/pipe")));
+    if (kind == QLatin1String("deep")) QVERIFY(QDir(target + QStringLiteral("/d/d/d")).exists());
+    fifo.reset();
+    QDir(target).removeRecursively();
+    QDir(source).removeRecursively();
+}
+
 void TestApp::documentFromTheDesktop() {
     platform::FakeGuard fake;
     QStringList lines = defaultLines();
@@ -479,6 +561,233 @@ void TestApp::secondStartHandsOverItsDocuments() {
     QTRY_COMPARE(spy.size(), 2);
     QVERIFY(spy.at(1).at(0).toStringList().isEmpty());
     QVERIFY(handover::serverName().startsWith(testenv::home()));
+}
+
+void TestApp::handOverFolderIsPrivate_data() {
+    QTest::addColumn<QString>("before"); // what stands at the private folder's name
+    QTest::addColumn<bool>("handOver");
+    QTest::newRow("nothing: made private") << "" << true;
+    QTest::newRow("our private folder") << "private" << true;
+    QTest::newRow("a folder open to all") << "open" << false;
+    QTest::newRow("a link to our folder") << "link" << false;
+    if (::geteuid() == 0) QTest::newRow("another user's folder") << "foreign" << false;
+}
+
+// With no usable runtime folder, the socket goes into a folder only we can
+// reach, or nowhere: never a predictable name in the shared temporary folder.
+void TestApp::handOverFolderIsPrivate() {
+    QFETCH(QString, before);
+    QFETCH(bool, handOver);
+    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray savedTmp = qgetenv("TMPDIR");
+    const QString tmp = testenv::freshDir(QStringLiteral("sharedtmp"));
+    ::chmod(QFile::encodeName(tmp).constData(), 01777);
+    // The runtime folder and Qt's own fallback for it are both unusable.
+    const QString runtime = testenv::freshDir(QStringLiteral("openruntime"));
+    ::chmod(QFile::encodeName(runtime).constData(), 0755);
+    const passwd* pw = ::getpwuid(::geteuid());
+    QVERIFY(pw);
+    const QString qtFallback =
+        tmp + QStringLiteral("/runtime-") + QString::fromLocal8Bit(pw->pw_name);
+    QDir().mkpath(qtFallback);
+    ::chmod(QFile::encodeName(qtFallback).constData(), 0777);
+    qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
+    qputenv("TMPDIR", tmp.toLocal8Bit());
+    const QString own = tmp + QStringLiteral("/kestrova-%1").arg(::geteuid());
+    const QByteArray native = QFile::encodeName(own);
+    if (before == QLatin1String("private")) ::mkdir(native.constData(), 0700);
+    if (before == QLatin1String("open")) {
+        ::mkdir(native.constData(), 0700);
+        ::chmod(native.constData(), 0777);
+    }
+    if (before == QLatin1String("link")) {
+        const QString mine = testenv::freshDir(QStringLiteral("mine"));
+        ::chmod(QFile::encodeName(mine).constData(), 0700);
+        QVERIFY(QFile::link(mine, own));
+    }
+    if (before == QLatin1String("foreign")) {
+        ::mkdir(native.constData(), 0700);
+        QCOMPARE(::chown(native.constData(), 65534, 65534), 0);
+    }
+
+    const QString name = handover::serverName();
+    if (handOver) {
+        QCOMPARE(QFileInfo(name).absolutePath(), own);
+        struct stat st {};
+        QCOMPARE(::lstat(native.constData(), &st), 0);
+        QVERIFY(S_ISDIR(st.st_mode));
+        QCOMPARE(int(st.st_mode & 0777), 0700);
+        handover::Receiver running;
+        QVERIFY(running.listen(name));
+        QVERIFY(handover::sendToRunning({}, name));
+    } else {
+        QVERIFY2(name.isEmpty(), qPrintable(name));
+        // Without a safe place the program runs on its own.
+        QVERIFY(!handover::sendToRunning({QStringLiteral("/x.kvr")}, name));
+        handover::Receiver running;
+        QVERIFY(!running.listen(name));
+    }
+    qputenv("XDG_RUNTIME_DIR", savedRuntime);
+    if (savedTmp.isEmpty())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", savedTmp);
+    QFile::remove(own);
+    QDir(tmp).removeRecursively();
+}
+
+// A hand-over is bounded in size and in time; nothing of a refused one
+// arrives.
+void TestApp::handOverIsCappedAndTimesOut() {
+    const QString name = testenv::home() + QStringLiteral("/runtime/handover-limits");
+    handover::Receiver running;
+    running.setTimeout(200);
+    QVERIFY(running.listen(name));
+    QSignalSpy spy(&running, &handover::Receiver::documents);
+
+    QLocalSocket flood;
+    flood.connectToServer(name);
+    QVERIFY(flood.waitForConnected(1000));
+    flood.write(QByteArray(handover::maxBytes + 1, 'a'));
+    QTRY_COMPARE(flood.state(), QLocalSocket::UnconnectedState);
+
+    QLocalSocket slow;
+    slow.connectToServer(name);
+    QVERIFY(slow.waitForConnected(1000));
+    slow.write("/half/a/path");
+    slow.flush();
+    QTRY_COMPARE(slow.state(), QLocalSocket::UnconnectedState);
+    QCOMPARE(spy.size(), 0);
+
+    // A start with more paths than fit sends whole paths up to the cap.
+    QStringList many;
+    for (int i = 0; i < 5000; ++i)
+        many << testenv::home() + QStringLiteral("/%1.kvr").arg(i, 90, 10, QLatin1Char('0'));
+    // From a thread of its own, as from another process: the receiver reads
+    // while the sender writes.
+    bool sent = false;
+    std::thread sender([&] { sent = handover::sendToRunning(many, name); });
+    QTRY_COMPARE(spy.size(), 1);
+    sender.join();
+    QVERIFY(sent);
+    const QStringList got = spy.at(0).at(0).toStringList();
+    QVERIFY(got.size() > 1000 && got.size() < many.size());
+    QCOMPARE(got, many.mid(0, got.size()));
+}
+
+// Many paths at once (or arriving while a box is up) give one box, not one
+// per path: each document would replace the one before anyway.
+void TestApp::manyPathsOpenOneBox() {
+    platform::FakeGuard fake;
+    QDir(defaults::dataFolder()).removeRecursively();
+    variables::resetToStartValues();
+    QStringList missing;
+    for (int i = 0; i < 50; ++i)
+        missing << testenv::home() + QStringLiteral("/gone%1.kvr").arg(i);
+    QStringList opened;
+    handover::Inbox inbox([&](const QString& f) {
+        opened << f;
+        App::Event_OpenDocument(f);
+    });
+    // More hand-overs arrive while the box of the first is up.
+    int arrivals = 0;
+    fake->onMessage = [&](const platform::Message&) {
+        if (arrivals++ < 3) inbox.take(missing);
+    };
+    inbox.take(missing);
+    QCOMPARE(fake->messageTexts(), QStringList(4, QStringLiteral("Error opening file.")));
+    QCOMPARE(opened, QStringList(4, missing.last()));
+
+    // A good document last: its settings are the ones in force.
+    fake->messages.clear();
+    fake->onMessage = nullptr;
+    QStringList lines = defaultLines();
+    lines[189] = QStringLiteral("The last one");
+    const QString doc = testenv::home() + QStringLiteral("/last.kvr");
+    put(doc, joined(lines));
+    inbox.take(missing + QStringList{doc});
+    QVERIFY(fake->messages.isEmpty());
+    QCOMPARE(variables::welcometext, QStringLiteral("The last one"));
+    delete Window1::current();
+}
+
+// Qt closes a local server that cannot accept a connection; out of file
+// descriptors for a moment, the program must not lose its hand-over for good.
+void TestApp::handOverSurvivesRunningOutOfDescriptors() {
+    const QString name = testenv::home() + QStringLiteral("/runtime/handover-fds");
+    handover::Receiver running;
+    QVERIFY(running.listen(name));
+    QSignalSpy spy(&running, &handover::Receiver::documents);
+    QLocalSocket waiting;
+    waiting.connectToServer(name);
+    QVERIFY(waiting.waitForConnected(1000));
+
+    rlimit saved{};
+    QCOMPARE(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    QList<int> fds;
+    {
+        int probe = ::dup(0);
+        QVERIFY(probe >= 0);
+        ::close(probe);
+        rlimit low = saved;
+        low.rlim_cur = rlim_t(probe + 64);
+        QCOMPARE(::setrlimit(RLIMIT_NOFILE, &low), 0);
+        for (int fd = ::dup(0); fd >= 0; fd = ::dup(0))
+            fds << fd;
+    }
+    for (int i = 0; i < 10 && running.isListening(); ++i)
+        QCoreApplication::processEvents();
+    const bool closed = !running.isListening();
+    for (int fd : fds)
+        ::close(fd);
+    ::setrlimit(RLIMIT_NOFILE, &saved);
+    QVERIFY(closed);
+
+    QVERIFY(running.keepListening());
+    QVERIFY(handover::sendToRunning({QStringLiteral("/after.kvr")}, name));
+    QTRY_COMPARE(spy.size(), 1);
+    QCOMPARE(spy.at(0).at(0).toStringList(), QStringList{QStringLiteral("/after.kvr")});
+}
+
+// Even where another user could reach the socket, the running program takes
+// nothing from them.
+void TestApp::handOverOnlyFromThisUser() {
+    if (::geteuid() != 0) QSKIP("needs another user id to connect from");
+    // Outside the test's home, which only we may enter.
+    QTemporaryDir open(QDir::tempPath() + QStringLiteral("/kestrova-open-XXXXXX"));
+    QVERIFY(open.isValid());
+    const QString dir = open.path();
+    ::chmod(QFile::encodeName(dir).constData(), 0777);
+    const QString name = dir + QStringLiteral("/handover");
+    handover::Receiver running;
+    QVERIFY(running.listen(name));
+    ::chmod(QFile::encodeName(name).constData(), 0777);
+    QSignalSpy spy(&running, &handover::Receiver::documents);
+
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    const QByteArray native = QFile::encodeName(name);
+    QVERIFY(size_t(native.size()) < sizeof addr.sun_path);
+    memcpy(addr.sun_path, native.constData(), size_t(native.size()));
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setuid(65534) != 0) ::_exit(2);
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0)
+            ::_exit(3);
+        const char evil[] = "/from/another/user.kvr";
+        if (::write(fd, evil, sizeof evil) != ssize_t(sizeof evil)) ::_exit(4);
+        ::close(fd);
+        ::_exit(0);
+    }
+    QVERIFY(child > 0);
+    int status = -1;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0); // it got through to the socket
+    QVERIFY(handover::sendToRunning({QStringLiteral("/ours.kvr")}, name));
+    QTRY_COMPARE(spy.size(), 1);
+    QCOMPARE(spy.at(0).at(0).toStringList(), QStringList{QStringLiteral("/ours.kvr")});
 }
 
 void TestApp::applicationOpenMakesIconSeeThrough() {

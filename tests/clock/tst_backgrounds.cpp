@@ -1,6 +1,7 @@
 // The clock's backgrounds: built-in, custom, missing and rotating.
 #include "clockfixture.h"
 #include "testenv.h"
+#include <QElapsedTimer>
 
 class TestClockBackgrounds : public QObject, public ClockFixture {
     Q_OBJECT
@@ -13,6 +14,8 @@ class TestClockBackgrounds : public QObject, public ClockFixture {
     void backgrounds();
     void customBackgroundMissing();
     void customBackgroundUnreadable();
+    void customBackgroundNotAFile_data();
+    void customBackgroundNotAFile();
     void rotationEvery900Seconds();
 };
 
@@ -106,6 +109,33 @@ void TestClockBackgrounds::customBackgroundUnreadable() {
     picabs.clear();
     open();
     QCOMPARE(fake->messages.size(), 2);
+}
+
+void TestClockBackgrounds::customBackgroundNotAFile_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("device") << "/dev/zero";
+    QTest::newRow("folder") << "folder";
+}
+
+// A path that names no ordinary file is "not a picture", at once: the clock
+// must not wait on a FIFO or read a device without end.
+void TestClockBackgrounds::customBackgroundNotAFile() {
+    QFETCH(QString, kind);
+    const QString dir = testenv::freshDir(QStringLiteral("notafile"));
+    std::unique_ptr<testenv::Fifo> fifo;
+    picabs = kind;
+    if (kind == QLatin1String("fifo")) {
+        fifo = std::make_unique<testenv::Fifo>(dir + QStringLiteral("/pipe.png"));
+        picabs = fifo->path();
+    }
+    if (kind == QLatin1String("folder")) picabs = dir;
+    custompic = QImage();
+    QElapsedTimer t;
+    t.start();
+    QVERIFY_THROWS_EXCEPTION(background::MissingObject, background::choose(5));
+    QVERIFY(t.elapsed() < 1000);
+    QVERIFY(custompic.isNull()); // nothing changed
 }
 
 void TestClockBackgrounds::rotationEvery900Seconds() {

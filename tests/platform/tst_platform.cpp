@@ -3,13 +3,20 @@
 #include "platform/formkit.h"
 #include "platform/modetimer.h"
 #include "platform/placement.h"
+#include "platform/safefile.h"
 #include "platform/singlewindow.h"
 #include "testenv.h"
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QWheelEvent>
+#include <memory>
+
+Q_DECLARE_METATYPE(platform::Opened)
 
 namespace {
 struct Log {
@@ -50,6 +57,8 @@ class TestPlatform : public QObject {
     void digitsRule();
     void codeWritesShowTheStart();
     void fitLabelShowsTheWholeCaption();
+    void opensOnlyOrdinaryFiles_data();
+    void opensOnlyOrdinaryFiles();
 };
 
 void TestPlatform::centred_data() {
@@ -311,6 +320,73 @@ void TestPlatform::fitLabelShowsTheWholeCaption() {
     form::fitLabel(wrapped);
     QCOMPARE(roomy->geometry(), QRect(10, 80, 100, 30));
     QCOMPARE(wrapped->geometry(), QRect(10, 120, 60, 10));
+}
+
+void TestPlatform::opensOnlyOrdinaryFiles_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<qint64>("cap");
+    QTest::addColumn<platform::Opened>("expected");
+    using platform::Opened;
+    QTest::newRow("picture") << "picture" << qint64(-1) << Opened::Yes;
+    QTest::newRow("link to a picture") << "link" << qint64(-1) << Opened::Yes;
+    QTest::newRow("at the cap") << "picture" << qint64(-2) << Opened::Yes;
+    QTest::newRow("one byte over the cap") << "picture" << qint64(-3) << Opened::TooLarge;
+    QTest::newRow("FIFO") << "fifo" << qint64(-1) << Opened::Unusable;
+    QTest::newRow("link to a FIFO") << "fifolink" << qint64(-1) << Opened::Unusable;
+    QTest::newRow("device") << "/dev/zero" << qint64(-1) << Opened::Unusable;
+    QTest::newRow("folder") << "folder" << qint64(-1) << Opened::Unusable;
+    QTest::newRow("missing") << "missing" << qint64(-1) << Opened::Unusable;
+    QTest::newRow("empty name") << "" << qint64(-1) << Opened::Unusable;
+    QTest::newRow("resource") << ":/res/bk1d.bmp" << qint64(-1) << Opened::Yes;
+    QTest::newRow("resource over the cap") << ":/res/bk1d.bmp" << qint64(10) << Opened::TooLarge;
+}
+
+// Whatever a path names, opening it returns at once, and anything but an
+// ordinary file (or one of the program's resources) is refused.
+void TestPlatform::opensOnlyOrdinaryFiles() {
+    QFETCH(QString, kind);
+    QFETCH(qint64, cap);
+    QFETCH(platform::Opened, expected);
+    const QString dir = testenv::freshDir(QStringLiteral("open"));
+    QImage img(7, 5, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    const QString picture = dir + QStringLiteral("/red.png");
+    QVERIFY(img.save(picture));
+    const qint64 size = QFileInfo(picture).size();
+    if (cap == -2) cap = size;
+    if (cap == -3) cap = size - 1;
+    std::unique_ptr<testenv::Fifo> fifo;
+    QString path = kind;
+    if (kind == QLatin1String("picture")) path = picture;
+    if (kind == QLatin1String("link")) {
+        path = dir + QStringLiteral("/link.png");
+        QVERIFY(QFile::link(picture, path));
+    }
+    if (kind.startsWith(QLatin1String("fifo"))) {
+        fifo = std::make_unique<testenv::Fifo>(dir + QStringLiteral("/pipe.png"));
+        path = fifo->path();
+        if (kind == QLatin1String("fifolink")) {
+            path = dir + QStringLiteral("/pipelink.png");
+            QVERIFY(QFile::link(fifo->path(), path));
+        }
+    }
+    if (kind == QLatin1String("folder")) path = dir;
+    if (kind == QLatin1String("missing")) path = dir + QStringLiteral("/gone.png");
+
+    QElapsedTimer t;
+    t.start();
+    QFile f(path);
+    QCOMPARE(platform::openRegularFile(f, cap), expected);
+    QCOMPARE(f.isOpen(), expected == platform::Opened::Yes);
+    if (f.isOpen()) QVERIFY(f.readAll().size() > 0);
+    f.close();
+    const QImage read = platform::readPicture(path);
+    QVERIFY(t.elapsed() < 1000);
+    if (kind == QLatin1String("picture") || kind == QLatin1String("link")) {
+        QCOMPARE(read.size(), QSize(7, 5));
+        QCOMPARE(read.pixelColor(3, 2), QColor(Qt::red));
+    }
+    if (expected == platform::Opened::Unusable) QVERIFY(read.isNull());
 }
 
 KESTROVA_TEST_MAIN(TestPlatform)

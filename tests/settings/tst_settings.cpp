@@ -1,3 +1,4 @@
+#include "app/startup.h"
 #include "platform/fakeplatform.h"
 #include "settings/FileTypes.h"
 #include "settings/ewin.h"
@@ -17,6 +18,7 @@
 #include <QRandomGenerator>
 #include <csignal>
 #include <limits>
+#include <memory>
 #include <sys/resource.h>
 
 namespace {
@@ -146,6 +148,8 @@ class TestSettings : public QObject {
     void damagedFiles_data();
     void damagedFiles();
     void fuzzBothReaders();
+    void readersRefuseWhatIsNoSettingsFile_data();
+    void readersRefuseWhatIsNoSettingsFile();
     void failedWriteKeepsPreviousFile();
     void desktopReaderSoundFallback_data();
     void desktopReaderSoundFallback();
@@ -196,7 +200,7 @@ void TestSettings::roundTripOfAll219Values() {
 
     variables::resetToStartValues();
     QFile f(path);
-    QVERIFY(settingsfile::openForReading(f));
+    QCOMPARE(settingsfile::openForReading(f), platform::Opened::Yes);
     QList<int> rows;
     QVERIFY(settingsfile::readChecking(f, [&](int r) { rows << r; }));
     QCOMPARE(settingsfile::compose(), before);
@@ -540,6 +544,58 @@ void TestSettings::fuzzBothReaders() {
     }
 }
 
+void TestSettings::readersRefuseWhatIsNoSettingsFile_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("checkingMessage"); // what "Open Settings..." says
+    QTest::addColumn<bool>("read");
+    QTest::newRow("FIFO") << "fifo"
+                          << "" << false;
+    QTest::newRow("device") << "device"
+                            << "" << false;
+    QTest::newRow("far too large") << "huge"
+                                   << "Invalid Settings File. " << false;
+    QTest::newRow("at the size cap") << "at cap"
+                                     << "" << true;
+}
+
+// Both readers open only ordinary files of a settings file's size, without
+// waiting and without reading what they refuse.
+void TestSettings::readersRefuseWhatIsNoSettingsFile() {
+    QFETCH(QString, kind);
+    QFETCH(QString, checkingMessage);
+    QFETCH(bool, read);
+    const QString dir = testenv::freshDir(QStringLiteral("nosettings"));
+    const QByteArray head = joined(distinctiveLines());
+    std::unique_ptr<testenv::Fifo> fifo;
+    QString path = QStringLiteral("/dev/zero");
+    if (kind == QLatin1String("fifo")) {
+        fifo = std::make_unique<testenv::Fifo>(dir + QStringLiteral("/pipe.kvr"));
+        path = fifo->path();
+    }
+    if (kind == QLatin1String("huge"))
+        path = testenv::sparseFile(dir + QStringLiteral("/huge.kvr"),
+                                   qint64(4) * 1024 * 1024 * 1024, head);
+    if (kind == QLatin1String("at cap"))
+        path =
+            testenv::sparseFile(dir + QStringLiteral("/cap.kvr"), settingsfile::maxFileBytes, head);
+    platform::FakeGuard fake;
+    Window1 w;
+    defaultLines();
+    const QStringList before = settingsfile::compose();
+    QElapsedTimer t;
+    t.start();
+    w.ReadSettings(path);
+    QCOMPARE(fake->messageTexts().join(QString()), checkingMessage);
+    QCOMPARE(settingsfile::compose() != before, read);
+    fake->messages.clear();
+    defaultLines();
+    w.doubleclick(path);
+    QVERIFY(t.elapsed() < 2000);
+    QCOMPARE(fake->messageTexts(),
+             read ? QStringList() : QStringList{QStringLiteral("Error opening file.")});
+    QCOMPARE(settingsfile::compose() != before, read);
+}
+
 void TestSettings::failedWriteKeepsPreviousFile() {
     defaultLines();
     const QString path = testenv::home() + QStringLiteral("/keep.kvr");
@@ -552,7 +608,10 @@ void TestSettings::failedWriteKeepsPreviousFile() {
     // The disk "fills up" half-way through the new file.
     distinctiveSettings();
     variables::welcometext = QString(8000, QLatin1Char('x'));
-    std::signal(SIGXFSZ, SIG_IGN);
+    // The program's own start-up step, not the test, keeps the signal from
+    // ending the process.
+    std::signal(SIGXFSZ, SIG_DFL);
+    startup::prepareProcess();
     rlimit saved{};
     getrlimit(RLIMIT_FSIZE, &saved);
     rlimit small = saved;

@@ -20,6 +20,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -67,6 +69,8 @@ class TestSetup : public QObject {
     void levelLengthRows();
     void line161AndThePopup();
     void readSettingsRefusesForeignFile();
+    void damagedAutoSaveFileGivesDefaults_data();
+    void damagedAutoSaveFileGivesDefaults();
     void doubleclickOnUnopenableFile();
     void statusLine_data();
     void statusLine();
@@ -250,6 +254,61 @@ void TestSetup::readSettingsRefusesForeignFile() {
     w.ReadSettings(testenv::home() + QStringLiteral("/missing.kvr"));
     w.ReadSettings(testenv::home()); // a folder
     QCOMPARE(fake->messages.size(), 1);
+}
+
+void TestSetup::damagedAutoSaveFileGivesDefaults_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("empty") << "empty";
+    QTest::newRow("garbage") << "garbage";
+    QTest::newRow("far too large") << "huge";
+    if (::geteuid() != 0) QTest::newRow("unreadable") << "unreadable";
+}
+
+// A damaged auto-save file at start-up: the built-in settings apply, auto-save
+// among them, the message names the file, and the next save mends it.
+void TestSetup::damagedAutoSaveFileGivesDefaults() {
+    QFETCH(QString, kind);
+    platform::FakeGuard fake;
+    const QString file = defaults::autoSaveFile();
+    QDir().mkpath(defaults::dataFolder());
+    std::unique_ptr<testenv::Fifo> fifo;
+    if (kind == QLatin1String("folder")) QDir().mkpath(file);
+    if (kind == QLatin1String("fifo")) fifo = std::make_unique<testenv::Fifo>(file);
+    if (kind == QLatin1String("empty")) writeFile(file, {});
+    if (kind == QLatin1String("garbage")) writeFile(file, {QStringLiteral("\x01\x02 junk")});
+    if (kind == QLatin1String("huge"))
+        testenv::sparseFile(file, settingsfile::maxFileBytes + 1, "1.0 - Kestrova Data File\n0\n");
+    if (kind == QLatin1String("unreadable")) {
+        writeFile(file, defaultLines());
+        QFile(file).setPermissions(QFileDevice::WriteOwner);
+    }
+    variables::resetToStartValues();
+
+    Window1* w = Window1::reach();
+    QCOMPARE(fake->messages.size(), 1);
+    const QString text = fake->messages[0].text;
+    QVERIFY2(text.startsWith(QStringLiteral("Invalid Settings File. ")), qPrintable(text));
+    QVERIFY2(text.contains(QDir::toNativeSeparators(file)), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("built-in settings are used")), qPrintable(text));
+    QCOMPARE(fake->messages[0].icon, platform::Icon::Stop);
+    QCOMPARE(variables::smallblind[1], qint64(25));
+    QCOMPARE(variables::bigblind[26], qint64(400000));
+    QCOMPARE(variables::mins, qint64(15));
+    QCOMPARE(w->popupMenu1->currentText(), QStringLiteral("15 Mins"));
+    QCOMPARE(variables::saveallsettings, qint64(1));
+    QCOMPARE(w->StaticText10->text(), QStringLiteral("Auto-Save All Settings Upon Start: On"));
+
+    fifo.reset();
+    if (kind == QLatin1String("folder")) {
+        QDir(file).removeRecursively();
+        return;
+    }
+    // "Start Tournament" writes a good file over the damaged one.
+    w->savedefaults();
+    QCOMPARE(settingsfile::readCheckingFile(file, nullptr), settingsfile::FileRead::Read);
+    QCOMPARE(readLines(file).size(), 219);
 }
 
 void TestSetup::doubleclickOnUnopenableFile() {

@@ -2,7 +2,11 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <chrono>
+#include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace testenv {
 
@@ -55,6 +59,37 @@ QString outputDir() {
     const QString out = QStringLiteral(KESTROVA_TEST_OUT);
     QDir().mkpath(out);
     return out;
+}
+
+Fifo::Fifo(const QString& path) : path_(path) {
+    QFile::remove(path);
+    if (::mkfifo(QFile::encodeName(path).constData(), 0600) != 0) qFatal("cannot make a FIFO");
+    rescuer_ = std::thread([this] {
+        const QByteArray native = QFile::encodeName(path_);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        while (!done_) {
+            if (std::chrono::steady_clock::now() > until) {
+                // Succeeds only while someone waits to read: lets them go.
+                const int fd = ::open(native.constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0) ::close(fd);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
+}
+
+Fifo::~Fifo() {
+    done_ = true;
+    rescuer_.join();
+    QFile::remove(path_);
+}
+
+QString sparseFile(const QString& path, qint64 size, const QByteArray& head) {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) qFatal("cannot write fixture");
+    f.write(head);
+    if (!f.resize(size)) qFatal("cannot size fixture");
+    return path;
 }
 
 } // namespace testenv

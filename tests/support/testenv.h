@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QString>
 #include <QtTest>
+#include <atomic>
+#include <thread>
 
 namespace testenv {
 
@@ -20,6 +22,26 @@ QString freshDir(const QString& name);
 
 // Folder for images a test writes for people to look at (build/test-output).
 QString outputDir();
+
+// A FIFO made for a test of code that must never wait on one. Should the
+// code open it all the same, a helper thread opens the other end after a
+// few seconds, so the test ends and fails its time check instead of hanging.
+class Fifo {
+  public:
+    explicit Fifo(const QString& path);
+    ~Fifo();
+    Fifo(const Fifo&) = delete;
+    Fifo& operator=(const Fifo&) = delete;
+    QString path() const { return path_; }
+
+  private:
+    QString path_;
+    std::atomic<bool> done_{false};
+    std::thread rescuer_;
+};
+
+// Makes a file of the given size without writing it (a sparse file).
+QString sparseFile(const QString& path, qint64 size, const QByteArray& head = QByteArray());
 
 } // namespace testenv
 
