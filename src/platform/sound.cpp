@@ -1,49 +1,21 @@
 #include "platform/sound.h"
 #include "platform/platform.h"
+#include "platform/safefile.h"
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace platform {
 
 namespace {
 
-// The first bytes of a regular file, or nothing. The file is opened without
-// blocking and checked before anything is read: a FIFO would otherwise hold
-// the program in open() until a writer comes, and a device or a folder holds
-// no sound anyway.
+// The first bytes of a regular file, or nothing: a FIFO would otherwise
+// hold the program until a writer comes, and a device or a folder holds no
+// sound anyway.
 QByteArray head(const QString& path, int size) {
-    if (path.startsWith(QLatin1Char(':'))) {
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly)) return {};
-        return f.read(size);
-    }
-    const QByteArray name = QFile::encodeName(path);
-    if (name.isEmpty()) return {};
-    int fd;
-    do {
-        fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) return {};
-    QByteArray out;
-    struct stat st;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        out.resize(size);
-        qsizetype got = 0;
-        while (got < size) {
-            const ssize_t n = ::read(fd, out.data() + got, size_t(size - got));
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
-            got += n;
-        }
-        out.truncate(got);
-    }
-    ::close(fd);
-    return out;
+    QFile f(path);
+    if (openRegularFile(f) != Opened::Yes) return {};
+    return f.read(size);
 }
 
 // A bare MPEG audio frame header: the 11-bit sync, then a version, layer,
