@@ -5,8 +5,9 @@
 //
 // Every call leaves the whole picture showing the whole scene, but the work
 // that does not change between calls is kept: the background already
-// stretched to the picture's size, each text line already rasterised for its
-// text, size and colour, and the picture of the previous call. Only where
+// stretched to the picture's size, the text lines the previous call drew
+// already rasterised for their text, size and colour, and the picture of the
+// previous call. Only where
 // something differs from the previous call (the bubble's old and new places,
 // a text that changed) is the background put back and drawn over again; the
 // region returned says where, so that only that part needs showing anew.
@@ -85,8 +86,9 @@ class Renderer {
         bool operator==(const Overlay&) const = default;
     };
 
-    QHash<QString, QImage> sprites_;
-    QHash<QString, Layout> layouts_;
+    // The previous call's lines, and this call's as it finds or makes them.
+    QHash<QString, QImage> sprites_, nextSprites_;
+    QHash<QString, Layout> layouts_, nextLayouts_;
     QImage prepared_;
     qint64 preparedKey_ = 0;
     std::vector<Overlay> drawn_;
