@@ -10,6 +10,7 @@
 #include "setup/Window1.h"
 #include "state/variables.h"
 #include <QLabel>
+#include <QWindow>
 
 namespace windows {
 
@@ -107,6 +108,17 @@ void toggleClockFullScreen() {
 void openPanel() {
     bringForward<controlpanel>();
 }
+void keepInFrontOfClock(QWidget* w) {
+    timerwindow* clockWindow = timerwindow::current();
+    if (!w || !clockWindow || w == clockWindow) return;
+    // Both need their window-system windows now: the transient hint is sent
+    // when the window shows.
+    w->winId();
+    clockWindow->winId();
+    if (QWindow* handle = w->windowHandle())
+        handle->setTransientParent(clockWindow->windowHandle());
+}
+
 void openPlayersHint() {
     Window2::reach()->show();
 }

@@ -1,10 +1,24 @@
 #include "platform/settingdialog.h"
 #include <QAbstractButton>
+#include <QApplication>
 #include <QKeyEvent>
+#include <QWindow>
 
 namespace platform {
 
 void SettingDialog::setVisible(bool visible) {
+    // A dialog stays in front of the window it was opened from (the
+    // director's panel, itself in front of the clock, or the setup window),
+    // whatever the window manager does with that window. It is not that
+    // window's child: the opener may close under it.
+    if (visible && !isVisible()) {
+        QWidget* opener = QApplication::activeWindow();
+        if (opener && opener != this && opener->windowHandle()) {
+            winId();
+            if (!windowHandle()->transientParent())
+                windowHandle()->setTransientParent(opener->windowHandle());
+        }
+    }
     QDialog::setVisible(visible);
     if (visible) {
         raise();
