@@ -25,25 +25,6 @@ QString oneLine(QString text) {
 
 constexpr int kMaxSize = 4000; // beyond any screen; keeps the glyph work bounded
 
-// The part of a line that can be laid out at all. A centred line wider than
-// the picture shows its middle and is cut at both edges. The readable
-// characters of this font advance at least a quarter of its size (a blank, an
-// "i"), so a text of more characters than would cover twice the picture's
-// width at an eighth of the size each is cut at both edges anyway: only its
-// middle is measured and drawn, and the work of a line follows the picture's
-// width, not the text's length.
-QString visiblePart(const QString& text, int pixelSize, int width) {
-    const qsizetype limit = 2 * qsizetype(std::ceil(double(std::max(width, 1)) * 8.0 /
-                                                    double(std::max(pixelSize, 1)))) +
-                            64;
-    if (text.size() <= limit) return text;
-    qsizetype from = (text.size() - limit) / 2, to = from + limit;
-    // Never half a character: a pair of surrogates stays whole or goes.
-    if (text.at(from).isLowSurrogate()) ++from;
-    if (text.at(to - 1).isHighSurrogate()) --to;
-    return text.mid(from, to - from);
-}
-
 } // namespace
 
 void fillCircle(QImage& target, const QRegion& clip, const Bubble& b) {
@@ -124,6 +105,31 @@ int centredX(int width, qreal measured) {
 
 qreal measure(const QString& text, int pixelSize) {
     return QFontMetricsF(font(pixelSize)).horizontalAdvance(oneLine(text));
+}
+
+// A centred line wider than the picture shows its middle and is cut at both
+// edges. The readable characters of this font advance at least a quarter of
+// its size (a blank, an "i"), so a text of more characters than would cover
+// twice the picture's width at an eighth of the size each is cut at both
+// edges anyway: only its middle is measured and drawn, and the work of a line
+// follows the picture's width, not the text's length.
+QString visiblePart(const QString& text, int pixelSize, int width) {
+    const qsizetype limit = 2 * qsizetype(std::ceil(double(std::max(width, 1)) * 8.0 /
+                                                    double(std::max(pixelSize, 1)))) +
+                            64;
+    if (text.size() <= limit) return text;
+    qsizetype from = (text.size() - limit) / 2, to = from + limit;
+    // Never half a character: a pair of surrogates stays whole or goes.
+    if (text.at(from).isLowSurrogate()) ++from;
+    if (text.at(to - 1).isHighSurrogate()) --to;
+    return text.mid(from, to - from);
+}
+
+qint64 Renderer::keptLineBytes() const {
+    qint64 bytes = 0;
+    for (const QImage& img : sprites_)
+        bytes += img.sizeInBytes();
+    return bytes;
 }
 
 void Renderer::clear() {

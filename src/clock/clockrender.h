@@ -55,6 +55,10 @@ QFont font(int pixelSize);
 int centredX(int width, qreal measured);
 // The measured width of a text at a size, as the centring uses it.
 qreal measure(const QString& text, int pixelSize);
+// The part of a line's text that is laid out in a picture of the given
+// width: all of it, or, when it has more characters than could ever fit,
+// its middle (a centred line that long is cut at both edges anyway).
+QString visiblePart(const QString& text, int pixelSize, int width);
 
 class Renderer {
   public:
@@ -67,6 +71,11 @@ class Renderer {
 
     // Drops everything kept between calls.
     void clear();
+
+    // What is kept for the next call: the bytes of the rasterised lines,
+    // and the background at the picture's size.
+    qint64 keptLineBytes() const;
+    const QImage& keptBackground() const { return prepared_; }
 
   private:
     // Where a line's ink can lie, from its left edge and baseline.
