@@ -12,6 +12,10 @@ void SettingDialog::setVisible(bool visible) {
     // whatever the window manager does with that window. It is not that
     // window's child: the opener may close under it.
     if (visible && !isVisible()) {
+        // A dialog that has no place of its own goes where Qt puts a dialog
+        // without an opener, centred on the screen, not over the opener (a
+        // big dialog over the small panel would end up in a corner).
+        if (!testAttribute(Qt::WA_Moved)) adjustPosition(nullptr);
         QWidget* opener = QApplication::activeWindow();
         if (opener && opener != this && opener->windowHandle()) {
             winId();
