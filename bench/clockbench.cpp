@@ -12,6 +12,11 @@
 //                                   alone, for profiling
 //   clockbench --hold 10            show the clock on the current display
 //                                   for 10 s (for screenshots)
+//
+// Each size also reports the resident set of the process: after an hour of
+// level ticks (driven one after the other, each with its render and paint)
+// and after the running phases, and the cost of the longest texts a
+// settings file can hold (a 16 MB top message and bottom message).
 #include "clock/timerwindow.h"
 #include "state/defaults.h"
 #include "state/variables.h"
@@ -25,6 +30,8 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <sys/resource.h>
 #include <vector>
 
@@ -35,6 +42,18 @@ double cpuSeconds() {
     getrusage(RUSAGE_SELF, &u);
     return double(u.ru_utime.tv_sec) + double(u.ru_utime.tv_usec) / 1e6 +
            double(u.ru_stime.tv_sec) + double(u.ru_stime.tv_usec) / 1e6;
+}
+
+// The resident set of this process now, in MB (from /proc).
+double residentMB() {
+    FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f) return -1;
+    char line[256];
+    double kb = -1;
+    while (std::fgets(line, sizeof line, f))
+        if (std::strncmp(line, "VmRSS:", 6) == 0) kb = std::atof(line + 6);
+    std::fclose(f);
+    return kb / 1024.0;
 }
 
 struct Stats {
@@ -80,9 +99,12 @@ int runSize(int argc, char** argv, QSize size, int seconds, int renders, int onl
     app.setAttribute(Qt::AA_Use96Dpi, true);
 
     startTournament();
+    const double before = residentMB();
     timerwindow* w = timerwindow::reach();
     QCoreApplication::processEvents();
-    std::printf("\n%dx%d (window %dx%d)\n", size.width(), size.height(), w->width(), w->height());
+    std::printf("\n%dx%d (window %dx%d), resident set %.1f MB before the clock opens, %.1f MB "
+                "after\n",
+                size.width(), size.height(), w->width(), w->height(), before, residentMB());
     std::printf("  %-36s %9s %9s\n", "", "median", "p95");
 
     // The clock's own timers rest while single renders are timed.
@@ -127,6 +149,59 @@ int runSize(int argc, char** argv, QSize size, int seconds, int renders, int onl
                     tick.p95);
     }
 
+    // An hour of a level running with the animation off: 3600 level ticks,
+    // each with its render and paint, one after the other. The resident set
+    // after the first minute and after the hour.
+    {
+        variables::BackgroundAnimation = 0;
+        variables::mins = 90; // one level: no level change on the way
+        w->startingtimertext();
+        double afterMinute = 0;
+        const double cpu0 = cpuSeconds();
+        for (int i = 1; i <= 3600; ++i) {
+            w->Timer1_Action();
+            QCoreApplication::processEvents();
+            if (i == 60) afterMinute = residentMB();
+        }
+        const double cpu = cpuSeconds() - cpu0;
+        std::printf("  an hour of level ticks: %.2f ms CPU per tick; resident set %.1f MB after "
+                    "a minute, %.1f MB after the hour\n",
+                    1000.0 * cpu / 3600.0, afterMinute, residentMB());
+    }
+
+    // The longest texts a settings file can hold: a 16 MB top message and
+    // bottom message. What the render costs that first shows each (a new
+    // text every time, as the bottom line's rotation brings the message back
+    // after the renderer has let it go), and the clock's open.
+    {
+        QString huge;
+        const QString words = QStringLiteral("Welcome to the Friday tournament, good luck! ");
+        while (huge.size() < 16 * 1024 * 1024)
+            huge += words;
+        std::vector<QString> texts;
+        for (int i = 0; i < 3; ++i)
+            texts.push_back(QString::number(i) + huge);
+        size_t next = 0;
+        const Stats bottom = timeIt(3, [&] {
+            w->core().sbottomtext = texts[next++];
+            w->drawthescreen();
+        });
+        texts.clear();
+        w->core().sbottomtext = QStringLiteral("Start!");
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        startTournament();
+        variables::welcometext = huge;
+        QElapsedTimer t;
+        t.start();
+        w = timerwindow::reach();
+        const double openMs = double(t.nsecsElapsed()) / 1e6;
+        std::printf("  16 MB bottom message: first render %.2f ms; 16 MB top message: open "
+                    "%.2f ms\n",
+                    bottom.median, openMs);
+        variables::welcometext.clear();
+    }
+
     // The clock running by itself: its timers tick, it renders and paints.
     for (int anim : {0, 1}) {
         if (onlyAnim >= 0 && anim != onlyAnim) continue;
@@ -145,8 +220,10 @@ int runSize(int argc, char** argv, QSize size, int seconds, int renders, int onl
         loop.exec();
         const double cpu = cpuSeconds() - cpu0;
         const double s = double(wall.nsecsElapsed()) / 1e9;
-        std::printf("  running %2d s, %s: CPU %.3f s per wall second = %.2f%% of one core\n",
-                    seconds, anim ? "animation on " : "animation off", cpu / s, 100.0 * cpu / s);
+        std::printf("  running %2d s, %s: CPU %.3f s per wall second = %.2f%% of one core; "
+                    "resident set %.1f MB\n",
+                    seconds, anim ? "animation on " : "animation off", cpu / s, 100.0 * cpu / s,
+                    residentMB());
     }
     std::fflush(stdout);
     w->close();

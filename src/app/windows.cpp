@@ -17,6 +17,7 @@
 #include "state/variables.h"
 #include "worksheet/tablelayout.h"
 #include <QLabel>
+#include <QWindow>
 
 namespace windows {
 
@@ -136,6 +137,17 @@ void toggleClockFullScreen() {
 void openPanel() {
     bringForward<controlpanel>();
 }
+void keepInFrontOfClock(QWidget* w) {
+    timerwindow* clockWindow = timerwindow::current();
+    if (!w || !clockWindow || w == clockWindow) return;
+    // Both need their window-system windows now: the transient hint is sent
+    // when the window shows.
+    w->winId();
+    clockWindow->winId();
+    if (QWindow* handle = w->windowHandle())
+        handle->setTransientParent(clockWindow->windowHandle());
+}
+
 void openPlayersHint() {
     Window2::reach()->show();
 }

@@ -61,6 +61,11 @@ void toggleClockFullScreen();
 
 // ---- the director's panel --------------------------------------------------
 void openPanel();
+// Makes a window that is about to show the clock's transient, so that the
+// window manager keeps it in front of the clock whatever happens to the clock
+// (a click on it, full screen toggled, another window closing). For the
+// panel, as it opens.
+void keepInFrontOfClock(QWidget* w);
 // The notice that sends the director to the players window.
 void openPlayersHint();
 // Called by the clock when its full-screen state changes.

@@ -7,6 +7,16 @@
 
 namespace background {
 
+bool opaque(const QImage& img) {
+    if (img.format() != QImage::Format_ARGB32_Premultiplied) return !img.hasAlphaChannel();
+    for (int y = 0; y < img.height(); ++y) {
+        const auto* line = reinterpret_cast<const quint32*>(img.constScanLine(y));
+        for (int x = 0; x < img.width(); ++x)
+            if ((line[x] >> 24) != 0xff) return false;
+    }
+    return true;
+}
+
 QImage newPicture(QSize size) {
     QImage img(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::black);
@@ -15,6 +25,9 @@ QImage newPicture(QSize size) {
 
 QImage copyOf(const QImage* source) {
     if (!source || source->isNull()) return QImage();
+    // A picture that already is opaque and 32-bit is shared, not copied: the
+    // pixels are the same, and a change to either copy detaches it.
+    if (source->format() == QImage::Format_ARGB32_Premultiplied && opaque(*source)) return *source;
     QImage img = newPicture(source->size());
     QPainter p(&img);
     p.drawImage(0, 0, *source);

@@ -16,9 +16,12 @@ class MissingObject : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// Whether no pixel of a picture lets anything show through.
+bool opaque(const QImage& img);
 // A new opaque 32-bit picture; new pictures start black.
 QImage newPicture(QSize size);
-// A 32-bit copy of a picture at its own size; a null picture when absent.
+// A 32-bit opaque copy of a picture at its own size (the picture over
+// black); a null picture when absent.
 QImage copyOf(const QImage* source);
 // The whole of a picture stretched to exactly the given size.
 QImage stretched(const QImage& source, QSize size);

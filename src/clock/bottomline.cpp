@@ -13,6 +13,11 @@ namespace {
 qint64 at(const std::array<qint64, 101>& a, qint64 i) {
     return (i >= 0 && i < qint64(a.size())) ? a[size_t(i)] : 0;
 }
+// Whether a text holds only blanks. It stops at the first other character
+// instead of copying the text trimmed: the director's message can be long.
+bool blank(const QString& text) {
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSpace(); });
+}
 } // namespace
 
 int placeCount() {
@@ -64,7 +69,7 @@ QString change(const QString& current, qint64 playersleft) {
         if (counter2 == j + 5) text = payoutt[size_t(j)];
 
     counter2 = num::addSat(counter2, 1);
-    if (counter2 == 3 && scrolltext.trimmed().isEmpty()) counter2 = 4;
+    if (counter2 == 3 && blank(scrolltext)) counter2 = 4;
     if (counter2 > qint64(places) + 5 || counter2 < 0) counter2 = 0;
     return text;
 }

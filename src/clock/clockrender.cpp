@@ -24,7 +24,6 @@ QString oneLine(QString text) {
 }
 
 constexpr int kMaxSize = 4000; // beyond any screen; keeps the glyph work bounded
-constexpr int kMaxSprites = 256;
 
 } // namespace
 
@@ -108,9 +107,36 @@ qreal measure(const QString& text, int pixelSize) {
     return QFontMetricsF(font(pixelSize)).horizontalAdvance(oneLine(text));
 }
 
+// A centred line wider than the picture shows its middle and is cut at both
+// edges. The readable characters of this font advance at least a quarter of
+// its size (a blank, an "i"), so a text of more characters than would cover
+// twice the picture's width at an eighth of the size each is cut at both
+// edges anyway: only its middle is measured and drawn, and the work of a line
+// follows the picture's width, not the text's length.
+QString visiblePart(const QString& text, int pixelSize, int width) {
+    const qsizetype limit = 2 * qsizetype(std::ceil(double(std::max(width, 1)) * 8.0 /
+                                                    double(std::max(pixelSize, 1)))) +
+                            64;
+    if (text.size() <= limit) return text;
+    qsizetype from = (text.size() - limit) / 2, to = from + limit;
+    // Never half a character: a pair of surrogates stays whole or goes.
+    if (text.at(from).isLowSurrogate()) ++from;
+    if (text.at(to - 1).isHighSurrogate()) --to;
+    return text.mid(from, to - from);
+}
+
+qint64 Renderer::keptLineBytes() const {
+    qint64 bytes = 0;
+    for (const QImage& img : sprites_)
+        bytes += img.sizeInBytes();
+    return bytes;
+}
+
 void Renderer::clear() {
     sprites_.clear();
     layouts_.clear();
+    nextSprites_.clear();
+    nextLayouts_.clear();
     drawn_.clear();
     drawnKey_ = 0;
     prepared_ = QImage();
@@ -120,7 +146,8 @@ void Renderer::clear() {
 const QImage& Renderer::prepared(const QImage& bg, QSize size) {
     if (prepared_.size() != size || preparedKey_ != bg.cacheKey()) {
         // Opaque, at the picture's size, in the picture's format: each
-        // render then starts with a plain copy.
+        // render then starts with a plain copy. A background that already is
+        // all that is shared, not copied (a full-screen picture is big).
         prepared_ = bg.size() == size ? background::copyOf(&bg) : background::stretched(bg, size);
         preparedKey_ = bg.cacheKey();
     }
@@ -129,9 +156,9 @@ const QImage& Renderer::prepared(const QImage& bg, QSize size) {
 
 Renderer::Layout Renderer::layout(const QString& text, int px) {
     const QString key = QString::number(px) + QLatin1Char('/') + text;
-    auto it = layouts_.constFind(key);
-    if (it != layouts_.constEnd()) return it.value();
-    if (layouts_.size() >= kMaxSprites) layouts_.clear();
+    if (auto it = nextLayouts_.constFind(key); it != nextLayouts_.constEnd()) return it.value();
+    if (auto it = layouts_.constFind(key); it != layouts_.constEnd())
+        return nextLayouts_.insert(key, it.value()).value();
     const QFontMetricsF fm(font(px));
     Layout l;
     l.advance = fm.horizontalAdvance(text);
@@ -139,7 +166,7 @@ Renderer::Layout Renderer::layout(const QString& text, int px) {
     const QRectF box = fm.tightBoundingRect(text).united(fm.boundingRect(text));
     const int margin = px / 16 + 3;
     l.box = box.toAlignedRect().adjusted(-margin, -margin, margin, margin);
-    return layouts_.insert(key, l).value();
+    return nextLayouts_.insert(key, l).value();
 }
 
 QImage Renderer::sprite(const QString& text, int px, const QColor& colour, const QRect& part) {
@@ -148,9 +175,9 @@ QImage Renderer::sprite(const QString& text, int px, const QColor& colour, const
                         QString::number(part.y()) + QLatin1Char(',') +
                         QString::number(part.width()) + QLatin1Char(',') +
                         QString::number(part.height()) + QLatin1Char('/') + text;
-    auto it = sprites_.constFind(key);
-    if (it != sprites_.constEnd()) return it.value();
-    if (sprites_.size() >= kMaxSprites) sprites_.clear();
+    if (auto it = nextSprites_.constFind(key); it != nextSprites_.constEnd()) return it.value();
+    if (auto it = sprites_.constFind(key); it != sprites_.constEnd())
+        return nextSprites_.insert(key, it.value()).value();
 
     QImage img(part.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
@@ -159,7 +186,7 @@ QImage Renderer::sprite(const QString& text, int px, const QColor& colour, const
     p.setPen(colour);
     p.drawText(QPoint(-part.left(), -part.top()), text);
     p.end();
-    return sprites_.insert(key, img).value();
+    return nextSprites_.insert(key, img).value();
 }
 
 bool Renderer::render(QImage& target, const Scene& scene, QRegion* changed) {
@@ -205,7 +232,7 @@ bool Renderer::render(QImage& target, const Scene& scene, QRegion* changed) {
     for (const Line& line : scene.lines) {
         if (line.size < 1) continue; // no size to draw at
         const int px = int(std::min<qint64>(line.size, kMaxSize));
-        const QString text = oneLine(line.text);
+        const QString text = oneLine(visiblePart(line.text, px, size.width()));
         if (text.isEmpty()) continue;
         // Only the part of a line that falls on the picture is rasterised,
         // so an absurd size or a very long text costs no more than the
@@ -265,6 +292,14 @@ bool Renderer::render(QImage& target, const Scene& scene, QRegion* changed) {
             }
         }
     }
+
+    // Only what this call drew is kept for the next: a line that changes
+    // every second (the countdown, the elapsed time) would otherwise leave a
+    // picture of each of its texts behind.
+    sprites_.swap(nextSprites_);
+    nextSprites_.clear();
+    layouts_.swap(nextLayouts_);
+    nextLayouts_.clear();
 
     drawn_.clear();
     for (const Item& item : items)

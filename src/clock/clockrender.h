@@ -5,8 +5,9 @@
 //
 // Every call leaves the whole picture showing the whole scene, but the work
 // that does not change between calls is kept: the background already
-// stretched to the picture's size, each text line already rasterised for its
-// text, size and colour, and the picture of the previous call. Only where
+// stretched to the picture's size, the text lines the previous call drew
+// already rasterised for their text, size and colour, and the picture of the
+// previous call. Only where
 // something differs from the previous call (the bubble's old and new places,
 // a text that changed) is the background put back and drawn over again; the
 // region returned says where, so that only that part needs showing anew.
@@ -54,6 +55,10 @@ QFont font(int pixelSize);
 int centredX(int width, qreal measured);
 // The measured width of a text at a size, as the centring uses it.
 qreal measure(const QString& text, int pixelSize);
+// The part of a line's text that is laid out in a picture of the given
+// width: all of it, or, when it has more characters than could ever fit,
+// its middle (a centred line that long is cut at both edges anyway).
+QString visiblePart(const QString& text, int pixelSize, int width);
 
 class Renderer {
   public:
@@ -66,6 +71,11 @@ class Renderer {
 
     // Drops everything kept between calls.
     void clear();
+
+    // What is kept for the next call: the bytes of the rasterised lines,
+    // and the background at the picture's size.
+    qint64 keptLineBytes() const;
+    const QImage& keptBackground() const { return prepared_; }
 
   private:
     // Where a line's ink can lie, from its left edge and baseline.
@@ -85,8 +95,9 @@ class Renderer {
         bool operator==(const Overlay&) const = default;
     };
 
-    QHash<QString, QImage> sprites_;
-    QHash<QString, Layout> layouts_;
+    // The previous call's lines, and this call's as it finds or makes them.
+    QHash<QString, QImage> sprites_, nextSprites_;
+    QHash<QString, Layout> layouts_, nextLayouts_;
     QImage prepared_;
     qint64 preparedKey_ = 0;
     std::vector<Overlay> drawn_;

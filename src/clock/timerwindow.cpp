@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWindow>
 #include <algorithm>
 #include <limits>
 
@@ -80,6 +81,16 @@ void setHolderSize(QLabel* l, qint64 size) {
 
 void setHolderTop(QLabel* l, qint64 top) {
     l->move(l->x(), toInt(top));
+}
+
+// Changes one window hint of a shown window in place. setWindowFlag would
+// hide the window and show it anew, and a window shown anew is put above
+// every other window of the program: the director's panel would fall behind
+// the clock.
+void setHint(QWidget* w, Qt::WindowType hint, bool on) {
+    const Qt::WindowFlags flags = on ? w->windowFlags() | hint : w->windowFlags() & ~hint;
+    w->overrideWindowFlags(flags);
+    if (QWindow* handle = w->windowHandle()) handle->setFlags(flags);
 }
 
 } // namespace
@@ -390,7 +401,7 @@ void timerwindow::tog() {
         menuBarFlag.setMenuBarVisible(true);
         windows::clockFullScreenChanged(false);
         LiveResize = true;
-        setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+        setHint(this, Qt::WindowMaximizeButtonHint, true);
         const QSize windowed(800, 600);
         setGeometry(QRect(platform::centred(screen, windowed), windowed));
         show();
@@ -398,7 +409,7 @@ void timerwindow::tog() {
         menuBarFlag.setMenuBarVisible(false);
         windows::clockFullScreenChanged(true);
         LiveResize = false;
-        setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+        setHint(this, Qt::WindowMaximizeButtonHint, false);
         // Without a window manager a full-screen request alone keeps the
         // window's size: cover the main screen ourselves.
         setGeometry(QRect(QPoint(0, 0), screen));

@@ -126,6 +126,7 @@ controlpanel::controlpanel() {
 void controlpanel::Event_Open() {
     ClockCore* clock = windows::clock();
     if (!clock) return; // the panel belongs to a running clock only
+    windows::keepInFrontOfClock(this);
     clock->ctrl = true;
     menuBarFlag.setMenuBarVisible(!windows::clockFullScreen());
     players->setText(QString::number(clock->playersleft));

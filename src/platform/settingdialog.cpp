@@ -1,10 +1,28 @@
 #include "platform/settingdialog.h"
 #include <QAbstractButton>
+#include <QApplication>
 #include <QKeyEvent>
+#include <QWindow>
 
 namespace platform {
 
 void SettingDialog::setVisible(bool visible) {
+    // A dialog stays in front of the window it was opened from (the
+    // director's panel, itself in front of the clock, or the setup window),
+    // whatever the window manager does with that window. It is not that
+    // window's child: the opener may close under it.
+    if (visible && !isVisible()) {
+        // A dialog that has no place of its own goes where Qt puts a dialog
+        // without an opener, centred on the screen, not over the opener (a
+        // big dialog over the small panel would end up in a corner).
+        if (!testAttribute(Qt::WA_Moved)) adjustPosition(nullptr);
+        QWidget* opener = QApplication::activeWindow();
+        if (opener && opener != this && opener->windowHandle()) {
+            winId();
+            if (!windowHandle()->transientParent())
+                windowHandle()->setTransientParent(opener->windowHandle());
+        }
+    }
     QDialog::setVisible(visible);
     if (visible) {
         raise();

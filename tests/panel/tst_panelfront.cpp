@@ -1,0 +1,146 @@
+// The director's panel in front of the clock: what a window manager is told
+// (the panel is the clock's transient, a setting window the transient of the
+// window it was opened from) and what none is needed for (the clock is never
+// hidden and shown anew, which would put it above the panel).
+#include "app/windows.h"
+#include "clock/timerwindow.h"
+#include "panel/controlpanel.h"
+#include "platform/fakeplatform.h"
+#include "schedule/breaks.h"
+#include "schedule/custominput.h"
+#include "setup/Window1.h"
+#include "state/defaults.h"
+#include "state/variables.h"
+#include "testenv.h"
+#include <QDir>
+#include <QPushButton>
+#include <QWindow>
+
+namespace {
+
+// Counts the hide and show events a widget receives.
+class HideShowCounter : public QObject {
+  public:
+    int hides = 0, shows = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Hide) ++hides;
+        if (e->type() == QEvent::Show) ++shows;
+        return false;
+    }
+};
+
+} // namespace
+
+class TestPanelFront : public QObject {
+    Q_OBJECT
+    platform::FakeGuard* fake = nullptr;
+    timerwindow* clock = nullptr;
+
+  private slots:
+    void init();
+    void cleanup();
+
+    void panelIsTheClocksTransient();
+    void fullScreenToggleKeepsTheClockShown();
+    void settingWindowsStayInFrontOfTheirOpener_data();
+    void settingWindowsStayInFrontOfTheirOpener();
+};
+
+void TestPanelFront::init() {
+    variables::resetToStartValues();
+    QDir(defaults::dataFolder()).removeRecursively();
+    fake = new platform::FakeGuard;
+    Window1* setup = Window1::reach();
+    setup->setupdefaults();
+    setup->hide();
+    variables::gameon = true;
+    clock = timerwindow::reach();
+}
+
+void TestPanelFront::cleanup() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits("platform::SettingDialog") && w->isVisible()) w->close();
+    if (controlpanel::current()) controlpanel::current()->close();
+    if (timerwindow::current()) {
+        variables::gameon = false;
+        timerwindow::current()->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete fake;
+    fake = nullptr;
+}
+
+void TestPanelFront::panelIsTheClocksTransient() {
+    windows::openPanel(); // as the clock's icon does
+    controlpanel* panel = controlpanel::current();
+    QVERIFY(panel && panel->isVisible());
+    QVERIFY(panel->windowHandle());
+    QCOMPARE(panel->windowHandle()->transientParent(), clock->windowHandle());
+    // A floating window of its own, not a child of the clock.
+    QVERIFY(panel->isWindow());
+    QCOMPARE(panel->parentWidget(), nullptr);
+
+    // Reaching it again (a click on the icon while it is open) keeps it so.
+    windows::openPanel();
+    QCOMPARE(controlpanel::current(), panel);
+    QCOMPARE(panel->windowHandle()->transientParent(), clock->windowHandle());
+}
+
+void TestPanelFront::fullScreenToggleKeepsTheClockShown() {
+    controlpanel* panel = controlpanel::reach();
+    const WId before = clock->winId();
+    HideShowCounter counter;
+    clock->installEventFilter(&counter);
+    panel->toggle->click();
+    QVERIFY(!clock->FullScreen());
+    QVERIFY(clock->windowFlags() & Qt::WindowMaximizeButtonHint);
+    QVERIFY(clock->windowHandle()->flags() & Qt::WindowMaximizeButtonHint);
+    panel->toggle->click();
+    QVERIFY(clock->FullScreen());
+    QVERIFY(!(clock->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(!(clock->windowHandle()->flags() & Qt::WindowMaximizeButtonHint));
+    clock->removeEventFilter(&counter);
+    // Never hidden and shown again, never a new window-system window: the
+    // panel keeps its place above it, and stays its transient.
+    QCOMPARE(counter.hides, 0);
+    QCOMPARE(counter.shows, 0);
+    QVERIFY(clock->isVisible());
+    QCOMPARE(clock->winId(), before);
+    QCOMPARE(panel->windowHandle()->transientParent(), clock->windowHandle());
+}
+
+void TestPanelFront::settingWindowsStayInFrontOfTheirOpener_data() {
+    QTest::addColumn<QString>("window");
+    QTest::newRow("players hint") << QStringLiteral("Window2");
+    QTest::newRow("schedule editor") << QStringLiteral("custominput");
+    QTest::newRow("break window") << QStringLiteral("breaks");
+}
+
+void TestPanelFront::settingWindowsStayInFrontOfTheirOpener() {
+    QFETCH(QString, window);
+    controlpanel* panel = controlpanel::reach();
+    QApplication::setActiveWindow(panel); // the director works in the panel
+    QWidget* opened = nullptr;
+    if (window == QLatin1String("Window2")) {
+        panel->LittleArrows1_Up(); // the players remaining are the whole field
+        opened = Window2::current();
+    } else if (window == QLatin1String("custominput")) {
+        panel->PushButton1->click();
+        opened = custominput::current();
+    } else {
+        panel->PushButton8->click();
+        opened = breaks::current();
+    }
+    QVERIFY(opened && opened->isVisible());
+    QCOMPARE(opened->windowHandle()->transientParent(), panel->windowHandle());
+    QCOMPARE(opened->parentWidget(), nullptr); // the panel may close under it
+    opened->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(panel->isVisible());
+    QCOMPARE(panel->windowHandle()->transientParent(), clock->windowHandle());
+}
+
+KESTROVA_TEST_MAIN(TestPanelFront)
+#include "tst_panelfront.moc"
