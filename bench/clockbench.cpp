@@ -108,7 +108,7 @@ int runSize(int argc, char** argv, QSize size, int seconds, int renders, int onl
     std::printf("  %-36s %9s %9s\n", "", "median", "p95");
 
     // The clock's own timers rest while single renders are timed.
-    for (platform::ModeTimer* t : {w->Timer1, w->Timer2, w->Timer3, w->Timer4})
+    for (platform::ModeTimer* t : {w->Timer1(), w->Timer2(), w->Timer3(), w->Timer4()})
         t->setMode(0);
     for (int anim : {0, 1}) {
         if (onlyAnim >= 0) break;

@@ -50,7 +50,7 @@ int run(int argc, char** argv, int seconds, int stall) {
     variables::mins = 90;
     variables::gameon = true;
     timerwindow* w = timerwindow::reach();
-    const qint64 start = w->Timer1->startedAt();
+    const qint64 start = w->Timer1()->startedAt();
     auto realSeconds = [start] {
         return double(platform::current().monotonicMs() - start) / 1000.0;
     };
@@ -63,8 +63,8 @@ int run(int argc, char** argv, int seconds, int stall) {
         worst = std::max(worst, std::fabs(last));
     };
     // After the window's own handlers: the time as it stands once shown.
-    QObject::connect(w->Timer1, &platform::ModeTimer::Action, sample);
-    QObject::connect(w->Timer2, &platform::ModeTimer::Action, sample);
+    QObject::connect(w->Timer1(), &platform::ModeTimer::Action, sample);
+    QObject::connect(w->Timer2(), &platform::ModeTimer::Action, sample);
 
     QEventLoop loop;
     if (stall > 0)

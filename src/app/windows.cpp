@@ -52,7 +52,7 @@ void raiseSetupIfShown() {
 }
 
 void setAutoSaveStatus(const QString& text) {
-    Window1::reach()->StaticText10->setText(text);
+    Window1::reach()->StaticText10()->setText(text);
 }
 
 void openPreferences() {

@@ -109,29 +109,29 @@ timerwindow::timerwindow() {
     setAttribute(Qt::WA_NoSystemBackground);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    Timer1 = new platform::ModeTimer(1000, 2, this, Qt::PreciseTimer);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    connect(Timer1, &platform::ModeTimer::Action, this, &timerwindow::Timer1_Action);
-    Timer2 = new platform::ModeTimer(1000, 0, this, Qt::PreciseTimer);
-    Timer2->setObjectName(QStringLiteral("Timer2"));
-    connect(Timer2, &platform::ModeTimer::Action, this, &timerwindow::Timer2_Action);
-    core_ = std::make_unique<ClockCore>(Timer1, Timer2);
-    countdowntext = holder(this, "countdowntext", 5, 129, 790, 164, "ready", 140, true);
-    blindstext = holder(this, "blindstext", 4, 302, 791, 93, "blind info", 64, true);
-    bottomtext = holder(this, "bottomtext", 5, 516, 790, 84, "Start!", 64, true);
-    txtTimeRemaining =
+    Timer1_ = new platform::ModeTimer(1000, 2, this, Qt::PreciseTimer);
+    Timer1_->setObjectName(QStringLiteral("Timer1"));
+    connect(Timer1_, &platform::ModeTimer::Action, this, &timerwindow::Timer1_Action);
+    Timer2_ = new platform::ModeTimer(1000, 0, this, Qt::PreciseTimer);
+    Timer2_->setObjectName(QStringLiteral("Timer2"));
+    connect(Timer2_, &platform::ModeTimer::Action, this, &timerwindow::Timer2_Action);
+    core_ = std::make_unique<ClockCore>(Timer1_, Timer2_);
+    countdowntext_ = holder(this, "countdowntext", 5, 129, 790, 164, "ready", 140, true);
+    blindstext_ = holder(this, "blindstext", 4, 302, 791, 93, "blind info", 64, true);
+    bottomtext_ = holder(this, "bottomtext", 5, 516, 790, 84, "Start!", 64, true);
+    txtTimeRemaining_ =
         holder(this, "txtTimeRemaining", 5, 86, 790, 31, "Time Remaining This Period", 14, false);
-    alttext = holder(this, "alttext", 5, 417, 790, 87, "players", 60, true);
-    Canvas1 = new IconCanvas(this);
-    Canvas1->setObjectName(QStringLiteral("Canvas1"));
-    Canvas1->setGeometry(0, 0, 36, 28);
-    toptext = holder(this, "toptext", 4, 3, 791, 71, "Welcome", 64, true);
-    Timer3 = new platform::ModeTimer(1000, 2, this, Qt::PreciseTimer);
-    Timer3->setObjectName(QStringLiteral("Timer3"));
-    connect(Timer3, &platform::ModeTimer::Action, this, &timerwindow::Timer3_Action);
-    Timer4 = new platform::ModeTimer(33, 2, this);
-    Timer4->setObjectName(QStringLiteral("Timer4"));
-    connect(Timer4, &platform::ModeTimer::Action, this, &timerwindow::Timer4_Action);
+    alttext_ = holder(this, "alttext", 5, 417, 790, 87, "players", 60, true);
+    Canvas1_ = new IconCanvas(this);
+    Canvas1_->setObjectName(QStringLiteral("Canvas1"));
+    Canvas1_->setGeometry(0, 0, 36, 28);
+    toptext_ = holder(this, "toptext", 4, 3, 791, 71, "Welcome", 64, true);
+    Timer3_ = new platform::ModeTimer(1000, 2, this, Qt::PreciseTimer);
+    Timer3_->setObjectName(QStringLiteral("Timer3"));
+    connect(Timer3_, &platform::ModeTimer::Action, this, &timerwindow::Timer3_Action);
+    Timer4_ = new platform::ModeTimer(33, 2, this);
+    Timer4_->setObjectName(QStringLiteral("Timer4"));
+    connect(Timer4_, &platform::ModeTimer::Action, this, &timerwindow::Timer4_Action);
 
     AddMenuHandlers();
 
@@ -154,10 +154,10 @@ void timerwindow::AddMenuHandlers() {
 // keeps its bottom on the window's bottom edge. The other tops stay put.
 void timerwindow::layoutHolders() {
     const int w = width();
-    for (QLabel* l : {countdowntext, blindstext, txtTimeRemaining, alttext, toptext})
+    for (QLabel* l : {countdowntext_, blindstext_, txtTimeRemaining_, alttext_, toptext_})
         l->setGeometry(l->x(), l->y(), std::max(0, w - l->x() - 5), l->height());
-    bottomtext->setGeometry(bottomtext->x(), height() - 84, std::max(0, w - bottomtext->x() - 5),
-                            84);
+    bottomtext_->setGeometry(bottomtext_->x(), height() - 84, std::max(0, w - bottomtext_->x() - 5),
+                             84);
 }
 
 void timerwindow::Event_Open() {
@@ -165,13 +165,13 @@ void timerwindow::Event_Open() {
     menuBarFlag.setMenuBarVisible(false);
     core_->start();
 
-    setHolderColour(countdowntext, thetextcolor[1]);
-    setHolderColour(txtTimeRemaining, thetextcolor[1]);
-    setHolderColour(alttext, thetextcolor[2]);
-    setHolderColour(blindstext, thetextcolor[3]);
-    setHolderColour(bottomtext, thetextcolor[5]);
-    setHolderColour(toptext, thetextcolor[4]);
-    toptext->setText(welcometext);
+    setHolderColour(countdowntext_, thetextcolor[1]);
+    setHolderColour(txtTimeRemaining_, thetextcolor[1]);
+    setHolderColour(alttext_, thetextcolor[2]);
+    setHolderColour(blindstext_, thetextcolor[3]);
+    setHolderColour(bottomtext_, thetextcolor[5]);
+    setHolderColour(toptext_, thetextcolor[4]);
+    toptext_->setText(welcometext);
 
     try {
         ShowThisBackground(bkc);
@@ -236,7 +236,7 @@ void timerwindow::Timer3_Action() {
     if (lastMouseMoveTime.isValid() &&
         double(lastMouseMoveTime.msecsTo(idleNow)) / 1000.0 >= 10.0) {
         // Repeated every idle second; only the first has anything to change.
-        if (!Canvas1->isHidden()) Canvas1->setVisible(false);
+        if (!Canvas1_->isHidden()) Canvas1_->setVisible(false);
         if (cursor().shape() != Qt::BlankCursor) setCursor(Qt::BlankCursor);
     }
 }
@@ -248,8 +248,8 @@ void timerwindow::Timer3_Action() {
 void timerwindow::syncAnimationTimer() {
     if (current() != this) return;
     const bool on = variables::BackgroundAnimation == 1;
-    if (on && Timer4->Mode() == 0) Timer4->setMode(2);
-    if (!on && Timer4->Mode() != 0) Timer4->setMode(0);
+    if (on && Timer4_->Mode() == 0) Timer4_->setMode(2);
+    if (!on && Timer4_->Mode() != 0) Timer4_->setMode(0);
 }
 
 void timerwindow::Timer4_Action() {
@@ -268,17 +268,17 @@ void timerwindow::Timer4_Action() {
 // drawn texts.
 void timerwindow::placeHolders() {
     using namespace variables;
-    setHolderSize(toptext, textsize[1]);
-    setHolderSize(countdowntext, textsize[2]);
-    setHolderSize(blindstext, textsize[3]);
-    setHolderSize(alttext, textsize[4]);
-    setHolderSize(bottomtext, textsize[5]);
+    setHolderSize(toptext_, textsize[1]);
+    setHolderSize(countdowntext_, textsize[2]);
+    setHolderSize(blindstext_, textsize[3]);
+    setHolderSize(alttext_, textsize[4]);
+    setHolderSize(bottomtext_, textsize[5]);
 
-    setHolderTop(countdowntext, textv[1]);
-    setHolderTop(blindstext, textv[2]);
-    setHolderTop(alttext, textv[3]);
-    setHolderTop(txtTimeRemaining, num::addSat(textv[1], -4));
-    setHolderTop(toptext, textv[4]);
+    setHolderTop(countdowntext_, textv[1]);
+    setHolderTop(blindstext_, textv[2]);
+    setHolderTop(alttext_, textv[3]);
+    setHolderTop(txtTimeRemaining_, num::addSat(textv[1], -4));
+    setHolderTop(toptext_, textv[4]);
 }
 
 void timerwindow::applyTextLayout() {
@@ -308,7 +308,7 @@ void timerwindow::drawthescreen() {
     scene.size = size();
     scene.background = custompic3;
     if (!scene.background.isNull()) {
-        if (!Canvas1->isHidden()) scene.icon = builtin::_x_settings();
+        if (!Canvas1_->isHidden()) scene.icon = builtin::_x_settings();
         if (BackgroundAnimation == 1 && myBubble)
             scene.bubble = clockrender::Bubble{myBubble->X, myBubble->Y, myBubble->Size,
                                                myBubble->Transparency, myBubble->myColor};
@@ -320,18 +320,18 @@ void timerwindow::drawthescreen() {
             scene.lines.push_back(clockrender::Line{text, colour, size, baseline});
         };
         line(c.scountdowntext, thetextcolor[1], textsize[2],
-             num::addSat(countdowntext->y(), textsize[2]));
+             num::addSat(countdowntext_->y(), textsize[2]));
         if (!HideTimeRemaining)
-            line(c.sstatictext1, thetextcolor[1], 14, txtTimeRemaining->y() + 14);
-        line(welcometext, thetextcolor[4], textsize[1], num::addSat(toptext->y(), textsize[1]));
+            line(c.sstatictext1, thetextcolor[1], 14, txtTimeRemaining_->y() + 14);
+        line(welcometext, thetextcolor[4], textsize[1], num::addSat(toptext_->y(), textsize[1]));
         line(c.sblindstext, thetextcolor[3], textsize[3],
-             num::addSat(blindstext->y(), textsize[3]));
+             num::addSat(blindstext_->y(), textsize[3]));
         if (!c.sblindstext.isEmpty())
             line(c.sblindstext2, thetextcolor[3], textsize[3],
-                 num::addSat(num::addSat(blindstext->y(), num::mulSat(2, textsize[3])), 10));
-        line(c.salttext, thetextcolor[2], textsize[4], num::addSat(alttext->y(), textsize[4]));
+                 num::addSat(num::addSat(blindstext_->y(), num::mulSat(2, textsize[3])), 10));
+        line(c.salttext, thetextcolor[2], textsize[4], num::addSat(alttext_->y(), textsize[4]));
         line(c.sbottomtext, thetextcolor[5], textsize[5],
-             num::addSat(bottomtext->y(), textsize[5]));
+             num::addSat(bottomtext_->y(), textsize[5]));
     }
     QRegion changed;
     if (renderer_.render(temppic, scene, &changed)) update(changed);
@@ -365,7 +365,7 @@ void timerwindow::Canvas1_MouseUp(int, int) {
 
 void timerwindow::wakeUp() {
     lastMouseMoveTime = platform::current().now();
-    Canvas1->setVisible(true);
+    Canvas1_->setVisible(true);
     setCursor(Qt::ArrowCursor);
     drawthescreen();
 }
@@ -452,7 +452,7 @@ void timerwindow::closeEvent(QCloseEvent* e) {
     }
     SingleWindow::closeEvent(e);
     if (e->isAccepted())
-        for (platform::ModeTimer* t : {Timer1, Timer2, Timer3, Timer4})
+        for (platform::ModeTimer* t : {Timer1_, Timer2_, Timer3_, Timer4_})
             t->setMode(0);
 }
 

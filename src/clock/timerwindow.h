@@ -25,17 +25,17 @@ class timerwindow : public platform::SingleWindow<timerwindow, QWidget> {
     ~timerwindow() override;
 
     // Controls, in creation order.
-    platform::ModeTimer* Timer1 = nullptr; // level clock, 1 s
-    platform::ModeTimer* Timer2 = nullptr; // break clock, 1 s
-    QLabel* countdowntext = nullptr;
-    QLabel* blindstext = nullptr;
-    QLabel* bottomtext = nullptr;
-    QLabel* txtTimeRemaining = nullptr;
-    QLabel* alttext = nullptr;
-    QWidget* Canvas1 = nullptr; // the panel icon's hit area
-    QLabel* toptext = nullptr;
-    platform::ModeTimer* Timer3 = nullptr; // housekeeping, 1 s
-    platform::ModeTimer* Timer4 = nullptr; // animation frame, 33 ms
+    platform::ModeTimer* Timer1() const { return Timer1_; }
+    platform::ModeTimer* Timer2() const { return Timer2_; }
+    QLabel* countdowntext() const { return countdowntext_; }
+    QLabel* blindstext() const { return blindstext_; }
+    QLabel* bottomtext() const { return bottomtext_; }
+    QLabel* txtTimeRemaining() const { return txtTimeRemaining_; }
+    QLabel* alttext() const { return alttext_; }
+    QWidget* Canvas1() const { return Canvas1_; }
+    QLabel* toptext() const { return toptext_; }
+    platform::ModeTimer* Timer3() const { return Timer3_; }
+    platform::ModeTimer* Timer4() const { return Timer4_; }
 
     // The tournament's run state and rules; the panel and the setting
     // windows reach it through the window seam.
@@ -106,4 +106,17 @@ class timerwindow : public platform::SingleWindow<timerwindow, QWidget> {
 
     clockrender::Renderer renderer_;
     std::unique_ptr<ClockCore> core_;
+
+  private:
+    platform::ModeTimer* Timer1_ = nullptr;
+    platform::ModeTimer* Timer2_ = nullptr;
+    QLabel* countdowntext_ = nullptr;
+    QLabel* blindstext_ = nullptr;
+    QLabel* bottomtext_ = nullptr;
+    QLabel* txtTimeRemaining_ = nullptr;
+    QLabel* alttext_ = nullptr;
+    QWidget* Canvas1_ = nullptr;
+    QLabel* toptext_ = nullptr;
+    platform::ModeTimer* Timer3_ = nullptr;
+    platform::ModeTimer* Timer4_ = nullptr;
 };

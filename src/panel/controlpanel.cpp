@@ -61,66 +61,67 @@ controlpanel::controlpanel() {
                    Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     setFixedSize(265, 516);
 
-    GroupBox1 = groupBox(this, "GroupBox1", QRect(20, 14, 225, 45));
-    LittleArrows1 = new platform::LittleArrows(this);
-    LittleArrows1->setObjectName(QStringLiteral("LittleArrows1"));
-    LittleArrows1->setGeometry(203, 27, 22, 23);
-    players = label(this, "players", QRect(153, 28, 38, 21), QStringLiteral("0"),
-                    form::pixelFont(12, true));
-    QPalette pal = players->palette();
+    GroupBox1_ = groupBox(this, "GroupBox1", QRect(20, 14, 225, 45));
+    LittleArrows1_ = new platform::LittleArrows(this);
+    LittleArrows1_->setObjectName(QStringLiteral("LittleArrows1"));
+    LittleArrows1_->setGeometry(203, 27, 22, 23);
+    players_ = label(this, "players", QRect(153, 28, 38, 21), QStringLiteral("0"),
+                     form::pixelFont(12, true));
+    QPalette pal = players_->palette();
     pal.setColor(QPalette::WindowText, QColor(0, 45, 119));
-    players->setPalette(pal);
-    StaticText1 = label(this, "StaticText1", QRect(34, 28, 111, 20),
-                        QStringLiteral("Players Remaining:"), form::pixelFont(12));
-    GroupBox2 = groupBox(this, "GroupBox2", QRect(20, 67, 225, 112));
-    pause = pushButton(this, "pause", QRect(37, 87, 191, 22), QStringLiteral("Pause Countdown"));
-    advance = pushButton(this, "advance", QRect(37, 115, 191, 22), QStringLiteral("Advance Timer"));
-    toggle =
+    players_->setPalette(pal);
+    StaticText1_ = label(this, "StaticText1", QRect(34, 28, 111, 20),
+                         QStringLiteral("Players Remaining:"), form::pixelFont(12));
+    GroupBox2_ = groupBox(this, "GroupBox2", QRect(20, 67, 225, 112));
+    pause_ = pushButton(this, "pause", QRect(37, 87, 191, 22), QStringLiteral("Pause Countdown"));
+    advance_ =
+        pushButton(this, "advance", QRect(37, 115, 191, 22), QStringLiteral("Advance Timer"));
+    toggle_ =
         pushButton(this, "toggle", QRect(37, 145, 191, 22), QStringLiteral("Toggle Full Screen"));
-    GroupBox3 = groupBox(this, "GroupBox3", QRect(20, 187, 225, 182));
-    StaticText2 = label(this, "StaticText2", QRect(34, 205, 79, 20),
-                        QStringLiteral("Blind Increase:"), form::pixelFont(11));
-    PopupMenu1 = new QComboBox(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    PopupMenu1->setGeometry(123, 204, 105, 21);
-    PopupMenu1->setFont(form::pixelFont(12));
-    PopupMenu1->addItems(minutes::rowTexts());
-    PopupMenu1->setCurrentIndex(3);
-    PushButton1 = bevelButton(this, "PushButton1", QRect(37, 268, 191, 24),
-                              QStringLiteral("Revise Blinds / Antes"), builtin::_x_Blinds16());
-    PushButton8 = bevelButton(this, "PushButton8", QRect(37, 300, 191, 24),
-                              QStringLiteral("Breaks Duration Setup"), builtin::_x_Breaks16());
-    PushButton9 = bevelButton(this, "PushButton9", QRect(37, 235, 191, 24),
-                              QStringLiteral("Players/Rebuys/Prizes"), builtin::_x_Players16());
-    PushButton10 = bevelButton(this, "PushButton10", QRect(37, 333, 191, 24),
-                               QStringLiteral("Players/Table Worksheet"), builtin::_x_Table16());
-    GroupBox4 = groupBox(this, "GroupBox4", QRect(20, 369, 225, 93));
-    PushButton3 = bevelButton(this, "PushButton3", QRect(37, 389, 191, 24),
-                              QStringLiteral("Change Audio Options"), builtin::_x_Audio16());
-    PushButton7 = bevelButton(this, "PushButton7", QRect(37, 423, 191, 24),
-                              QStringLiteral("Display Settings"), builtin::_x_Display16());
-    PushButton6 =
+    GroupBox3_ = groupBox(this, "GroupBox3", QRect(20, 187, 225, 182));
+    StaticText2_ = label(this, "StaticText2", QRect(34, 205, 79, 20),
+                         QStringLiteral("Blind Increase:"), form::pixelFont(11));
+    PopupMenu1_ = new QComboBox(this);
+    PopupMenu1_->setObjectName(QStringLiteral("PopupMenu1"));
+    PopupMenu1_->setGeometry(123, 204, 105, 21);
+    PopupMenu1_->setFont(form::pixelFont(12));
+    PopupMenu1_->addItems(minutes::rowTexts());
+    PopupMenu1_->setCurrentIndex(3);
+    PushButton1_ = bevelButton(this, "PushButton1", QRect(37, 268, 191, 24),
+                               QStringLiteral("Revise Blinds / Antes"), builtin::_x_Blinds16());
+    PushButton8_ = bevelButton(this, "PushButton8", QRect(37, 300, 191, 24),
+                               QStringLiteral("Breaks Duration Setup"), builtin::_x_Breaks16());
+    PushButton9_ = bevelButton(this, "PushButton9", QRect(37, 235, 191, 24),
+                               QStringLiteral("Players/Rebuys/Prizes"), builtin::_x_Players16());
+    PushButton10_ = bevelButton(this, "PushButton10", QRect(37, 333, 191, 24),
+                                QStringLiteral("Players/Table Worksheet"), builtin::_x_Table16());
+    GroupBox4_ = groupBox(this, "GroupBox4", QRect(20, 369, 225, 93));
+    PushButton3_ = bevelButton(this, "PushButton3", QRect(37, 389, 191, 24),
+                               QStringLiteral("Change Audio Options"), builtin::_x_Audio16());
+    PushButton7_ = bevelButton(this, "PushButton7", QRect(37, 423, 191, 24),
+                               QStringLiteral("Display Settings"), builtin::_x_Display16());
+    PushButton6_ =
         pushButton(this, "PushButton6", QRect(37, 474, 191, 22), QStringLiteral("Exit Tournament"));
 
-    setTabOrder(pause, advance);
-    setTabOrder(advance, toggle);
-    setTabOrder(toggle, PopupMenu1);
-    setTabOrder(PopupMenu1, PushButton6);
+    setTabOrder(pause_, advance_);
+    setTabOrder(advance_, toggle_);
+    setTabOrder(toggle_, PopupMenu1_);
+    setTabOrder(PopupMenu1_, PushButton6_);
 
     // Handlers come last, so the design values above run none of them.
-    connect(LittleArrows1, &platform::LittleArrows::Up, this, &controlpanel::LittleArrows1_Up);
-    connect(LittleArrows1, &platform::LittleArrows::Down, this, &controlpanel::LittleArrows1_Down);
-    connect(pause, &QPushButton::clicked, this, &controlpanel::pause_Action);
-    connect(advance, &QPushButton::clicked, this, &controlpanel::advance_Action);
-    connect(toggle, &QPushButton::clicked, this, &controlpanel::toggle_Action);
-    ctl::onIndex(PopupMenu1, [this] { PopupMenu1_Change(); });
-    connect(PushButton1, &QPushButton::clicked, this, &controlpanel::PushButton1_Action);
-    connect(PushButton8, &QPushButton::clicked, this, &controlpanel::PushButton8_Action);
-    connect(PushButton9, &QPushButton::clicked, this, &controlpanel::PushButton9_Action);
-    connect(PushButton10, &QPushButton::clicked, this, &controlpanel::PushButton10_Action);
-    connect(PushButton3, &QPushButton::clicked, this, &controlpanel::PushButton3_Action);
-    connect(PushButton7, &QPushButton::clicked, this, &controlpanel::PushButton7_Action);
-    connect(PushButton6, &QPushButton::clicked, this, &controlpanel::PushButton6_Action);
+    connect(LittleArrows1_, &platform::LittleArrows::Up, this, &controlpanel::LittleArrows1_Up);
+    connect(LittleArrows1_, &platform::LittleArrows::Down, this, &controlpanel::LittleArrows1_Down);
+    connect(pause_, &QPushButton::clicked, this, &controlpanel::pause_Action);
+    connect(advance_, &QPushButton::clicked, this, &controlpanel::advance_Action);
+    connect(toggle_, &QPushButton::clicked, this, &controlpanel::toggle_Action);
+    ctl::onIndex(PopupMenu1_, [this] { PopupMenu1_Change(); });
+    connect(PushButton1_, &QPushButton::clicked, this, &controlpanel::PushButton1_Action);
+    connect(PushButton8_, &QPushButton::clicked, this, &controlpanel::PushButton8_Action);
+    connect(PushButton9_, &QPushButton::clicked, this, &controlpanel::PushButton9_Action);
+    connect(PushButton10_, &QPushButton::clicked, this, &controlpanel::PushButton10_Action);
+    connect(PushButton3_, &QPushButton::clicked, this, &controlpanel::PushButton3_Action);
+    connect(PushButton7_, &QPushButton::clicked, this, &controlpanel::PushButton7_Action);
+    connect(PushButton6_, &QPushButton::clicked, this, &controlpanel::PushButton6_Action);
 }
 
 void controlpanel::Event_Open() {
@@ -129,9 +130,9 @@ void controlpanel::Event_Open() {
     windows::keepInFrontOfClock(this);
     clock->ctrl = true;
     menuBarFlag.setMenuBarVisible(!windows::clockFullScreen());
-    players->setText(QString::number(clock->playersleft));
+    players_->setText(QString::number(clock->playersleft));
     for (size_t i = 0; i < minutechoices.size(); ++i)
-        if (variables::mins == minutechoices[i]) ctl::setIndex(PopupMenu1, int(i));
+        if (variables::mins == minutechoices[i]) ctl::setIndex(PopupMenu1_, int(i));
 }
 
 void controlpanel::Event_Close() {
@@ -142,8 +143,8 @@ void controlpanel::LittleArrows1_Up() {
     ClockCore* clock = windows::clock();
     if (!clock) return;
     if (clock->playersUp()) {
-        players->setText(QString::number(clock->playersleft));
-        players->repaint();
+        players_->setText(QString::number(clock->playersleft));
+        players_->repaint();
     } else {
         windows::openPlayersHint();
     }
@@ -153,22 +154,22 @@ void controlpanel::LittleArrows1_Down() {
     ClockCore* clock = windows::clock();
     if (!clock) return;
     clock->playersDown();
-    players->setText(QString::number(clock->playersleft));
-    players->repaint();
+    players_->setText(QString::number(clock->playersleft));
+    players_->repaint();
 }
 
 void controlpanel::pause_Action() {
     ClockCore* clock = windows::clock();
     if (!clock) return;
-    pause->setText(clock->pauseOrResume() ? QStringLiteral("Resume Countdown")
-                                          : QStringLiteral("Pause Countdown"));
+    pause_->setText(clock->pauseOrResume() ? QStringLiteral("Resume Countdown")
+                                           : QStringLiteral("Pause Countdown"));
     windows::redrawClock();
 }
 
 void controlpanel::advance_Action() {
     ClockCore* clock = windows::clock();
     if (!clock) return;
-    clock->advance(pause->text() == QLatin1String("Resume Countdown"));
+    clock->advance(pause_->text() == QLatin1String("Resume Countdown"));
     windows::redrawClock();
 }
 
@@ -177,7 +178,7 @@ void controlpanel::toggle_Action() {
 }
 
 void controlpanel::PopupMenu1_Change() {
-    const int m = minutes::forRow(PopupMenu1->currentIndex());
+    const int m = minutes::forRow(PopupMenu1_->currentIndex());
     if (m > 0) variables::mins = m;
 }
 
@@ -215,18 +216,18 @@ Window2::Window2() {
     setWindowTitle(QStringLiteral("Players"));
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(380, 96);
-    StaticText1 =
+    StaticText1_ =
         new QLabel(QStringLiteral("To Add Players, Click the Players/Rebuys/Prizes Button"), this);
-    StaticText1->setObjectName(QStringLiteral("StaticText1"));
-    StaticText1->setGeometry(20, 14, 340, 22);
-    StaticText1->setAlignment(Qt::AlignCenter);
-    StaticText1->setFont(form::pixelFont(12));
-    PushButton1 = new QPushButton(QStringLiteral("OK"), this);
-    PushButton1->setObjectName(QStringLiteral("PushButton1"));
-    PushButton1->setGeometry(156, 54, 69, 22);
-    PushButton1->setDefault(true);
-    pressOnReturn(PushButton1);
-    connect(PushButton1, &QPushButton::clicked, this, &Window2::PushButton1_Action);
+    StaticText1_->setObjectName(QStringLiteral("StaticText1"));
+    StaticText1_->setGeometry(20, 14, 340, 22);
+    StaticText1_->setAlignment(Qt::AlignCenter);
+    StaticText1_->setFont(form::pixelFont(12));
+    PushButton1_ = new QPushButton(QStringLiteral("OK"), this);
+    PushButton1_->setObjectName(QStringLiteral("PushButton1"));
+    PushButton1_->setGeometry(156, 54, 69, 22);
+    PushButton1_->setDefault(true);
+    pressOnReturn(PushButton1_);
+    connect(PushButton1_, &QPushButton::clicked, this, &Window2::PushButton1_Action);
 }
 
 void Window2::Event_Open() {

@@ -9,18 +9,18 @@ ewin::ewin() {
     form::modalDialog(this, "ewin", QStringLiteral("Error Loading File"));
     setFixedSize(441, 96);
 
-    StaticText1 = new QLabel(
+    StaticText1_ = new QLabel(
         QStringLiteral("Data Files May Not Be Loaded When A Tournament Is In Progress."), this);
-    StaticText1->setObjectName(QStringLiteral("StaticText1"));
-    StaticText1->setGeometry(20, 14, 401, 28);
-    StaticText1->setAlignment(Qt::AlignCenter);
-    StaticText1->setFont(form::pixelFont(12));
-    PushButton1 = new QPushButton(QStringLiteral("OK"), this);
-    PushButton1->setObjectName(QStringLiteral("PushButton1"));
-    PushButton1->setGeometry(186, 54, 69, 22);
-    PushButton1->setAutoDefault(false);
-    PushButton1->setDefault(false);
-    connect(PushButton1, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
+    StaticText1_->setObjectName(QStringLiteral("StaticText1"));
+    StaticText1_->setGeometry(20, 14, 401, 28);
+    StaticText1_->setAlignment(Qt::AlignCenter);
+    StaticText1_->setFont(form::pixelFont(12));
+    PushButton1_ = new QPushButton(QStringLiteral("OK"), this);
+    PushButton1_->setObjectName(QStringLiteral("PushButton1"));
+    PushButton1_->setGeometry(186, 54, 69, 22);
+    PushButton1_->setAutoDefault(false);
+    PushButton1_->setDefault(false);
+    connect(PushButton1_, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
 }
 
 void ewin::Event_Open() {

@@ -14,8 +14,8 @@ class ewin : public platform::SingleWindow<ewin, platform::SettingDialog> {
   public:
     ewin();
 
-    QLabel* StaticText1 = nullptr;
-    QPushButton* PushButton1 = nullptr;
+    QLabel* StaticText1() const { return StaticText1_; }
+    QPushButton* PushButton1() const { return PushButton1_; }
 
     void PushButton1_Action();
 
@@ -27,4 +27,8 @@ class ewin : public platform::SingleWindow<ewin, platform::SettingDialog> {
   protected:
     // Neither Return nor Escape answers the notice: only OK or the close box.
     void Event_Open() override;
+
+  private:
+    QLabel* StaticText1_ = nullptr;
+    QPushButton* PushButton1_ = nullptr;
 };

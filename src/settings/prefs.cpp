@@ -17,48 +17,48 @@ prefs::prefs() {
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(377, 186);
 
-    GroupBox1 = new QGroupBox(this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox1->setGeometry(20, 14, 337, 118);
-    CheckBox1 = new QCheckBox(QStringLiteral("Save All Settings When Tournament Starts"), this);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox1->setGeometry(36, 32, 281, 20);
-    CheckBox1->setFont(form::pixelFont(12));
-    StaticText1 = new QLabel(QStringLiteral("Currency Symbol:"), this);
-    StaticText1->setObjectName(QStringLiteral("StaticText1"));
-    StaticText1->setGeometry(36, 63, 108, 20);
-    StaticText1->setFont(form::pixelFont(12));
-    EditField1 = new QLineEdit(this);
-    EditField1->setObjectName(QStringLiteral("EditField1"));
-    EditField1->setGeometry(145, 62, 32, 22);
-    EditField1->setFont(form::pixelFont(12));
-    form::noLengthLimit(EditField1);
-    CheckBox2 =
+    GroupBox1_ = new QGroupBox(this);
+    GroupBox1_->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1_->setGeometry(20, 14, 337, 118);
+    CheckBox1_ = new QCheckBox(QStringLiteral("Save All Settings When Tournament Starts"), this);
+    CheckBox1_->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1_->setGeometry(36, 32, 281, 20);
+    CheckBox1_->setFont(form::pixelFont(12));
+    StaticText1_ = new QLabel(QStringLiteral("Currency Symbol:"), this);
+    StaticText1_->setObjectName(QStringLiteral("StaticText1"));
+    StaticText1_->setGeometry(36, 63, 108, 20);
+    StaticText1_->setFont(form::pixelFont(12));
+    EditField1_ = new QLineEdit(this);
+    EditField1_->setObjectName(QStringLiteral("EditField1"));
+    EditField1_->setGeometry(145, 62, 32, 22);
+    EditField1_->setFont(form::pixelFont(12));
+    form::noLengthLimit(EditField1_);
+    CheckBox2_ =
         new QCheckBox(QStringLiteral("Warn Me When Prizepool Does Not Equal Payouts"), this);
-    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
-    CheckBox2->setGeometry(36, 93, 315, 20);
-    CheckBox2->setFont(form::pixelFont(12));
-    PushButton1 = new QPushButton(QStringLiteral("OK"), this);
-    PushButton1->setObjectName(QStringLiteral("PushButton1"));
-    PushButton1->setGeometry(288, 144, 69, 22);
-    PushButton1->setAutoDefault(false);
-    PushButton1->setDefault(false);
+    CheckBox2_->setObjectName(QStringLiteral("CheckBox2"));
+    CheckBox2_->setGeometry(36, 93, 315, 20);
+    CheckBox2_->setFont(form::pixelFont(12));
+    PushButton1_ = new QPushButton(QStringLiteral("OK"), this);
+    PushButton1_->setObjectName(QStringLiteral("PushButton1"));
+    PushButton1_->setGeometry(288, 144, 69, 22);
+    PushButton1_->setAutoDefault(false);
+    PushButton1_->setDefault(false);
 
-    ctl::onChecked(CheckBox1, [this] { CheckBox1_Action(); });
-    ctl::onChecked(CheckBox2, [this] { CheckBox2_Action(); });
-    connect(PushButton1, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
+    ctl::onChecked(CheckBox1_, [this] { CheckBox1_Action(); });
+    ctl::onChecked(CheckBox2_, [this] { CheckBox2_Action(); });
+    connect(PushButton1_, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
 }
 
 void prefs::Event_Open() {
     using namespace variables;
-    ctl::setChecked(CheckBox1, saveallsettings == 1);
-    EditField1->setText(gcurrency);
-    if (noerror == 0) ctl::setChecked(CheckBox2, true);
-    if (noerror == 1) ctl::setChecked(CheckBox2, false);
+    ctl::setChecked(CheckBox1_, saveallsettings == 1);
+    EditField1_->setText(gcurrency);
+    if (noerror == 0) ctl::setChecked(CheckBox2_, true);
+    if (noerror == 1) ctl::setChecked(CheckBox2_, false);
 }
 
 void prefs::CheckBox1_Action() {
-    variables::saveallsettings = CheckBox1->isChecked() ? 1 : 0;
+    variables::saveallsettings = CheckBox1_->isChecked() ? 1 : 0;
 }
 
 void prefs::CheckBox2_Action() {
@@ -83,6 +83,6 @@ void prefs::store() {
     windows::setAutoSaveStatus(saveallsettings == 1
                                    ? QStringLiteral("Auto-Save All Settings Upon Start: On")
                                    : QStringLiteral("Auto-Save Settings Upon Start: Off"));
-    gcurrency = EditField1->text();
-    noerror = CheckBox2->isChecked() ? 0 : 1;
+    gcurrency = EditField1_->text();
+    noerror = CheckBox2_->isChecked() ? 0 : 1;
 }

@@ -19,12 +19,12 @@ class prefs : public platform::SingleWindow<prefs, platform::SettingDialog> {
   public:
     prefs();
 
-    QGroupBox* GroupBox1 = nullptr;
-    QCheckBox* CheckBox1 = nullptr;
-    QLabel* StaticText1 = nullptr;
-    QLineEdit* EditField1 = nullptr;
-    QCheckBox* CheckBox2 = nullptr;
-    QPushButton* PushButton1 = nullptr;
+    QGroupBox* GroupBox1() const { return GroupBox1_; }
+    QCheckBox* CheckBox1() const { return CheckBox1_; }
+    QLabel* StaticText1() const { return StaticText1_; }
+    QLineEdit* EditField1() const { return EditField1_; }
+    QCheckBox* CheckBox2() const { return CheckBox2_; }
+    QPushButton* PushButton1() const { return PushButton1_; }
 
     void CheckBox1_Action();
     void CheckBox2_Action();
@@ -37,4 +37,12 @@ class prefs : public platform::SingleWindow<prefs, platform::SettingDialog> {
   private:
     void store();
     bool stored_ = false;
+
+  private:
+    QGroupBox* GroupBox1_ = nullptr;
+    QCheckBox* CheckBox1_ = nullptr;
+    QLabel* StaticText1_ = nullptr;
+    QLineEdit* EditField1_ = nullptr;
+    QCheckBox* CheckBox2_ = nullptr;
+    QPushButton* PushButton1_ = nullptr;
 };

@@ -92,62 +92,68 @@ Window1::Window1() {
     setCentralWidget(content);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    Separator1 = separator(content, "Separator1", 176);
-    StaticText1 = heading(content, "StaticText1", QStringLiteral("Tournament Setup Options"),
-                          QRect(20, 157, 328, 15), true, true);
-    StaticText2 = new QLabel(QStringLiteral("Blind Increase:"), content);
-    StaticText2->setObjectName(QStringLiteral("StaticText2"));
-    StaticText2->setGeometry(94, 184, 95, 20);
-    popupMenu1 = new QComboBox(content);
-    popupMenu1->setObjectName(QStringLiteral("popupMenu1"));
-    popupMenu1->setGeometry(201, 183, 144, 19);
-    popupMenu1->addItems(minutes::rowTexts());
-    popupMenu1->setCurrentIndex(3);
-    ctl::onIndex(popupMenu1, [this] { popupMenu1_Change(); });
-    Separator2 = separator(content, "Separator2", 208);
-    PushButton1 = bevel(content, "PushButton1", QStringLiteral("Blinds and Ante Schedule..."),
-                        builtin::_x_Blinds24(), 219);
-    Separator3 = separator(content, "Separator3", 257);
-    PushButton2 = bevel(content, "PushButton2", QStringLiteral("Players and Payout Setup..."),
-                        builtin::_x_Players24(), 269);
-    Separator4 = separator(content, "Separator4", 307);
-    start = bevel(content, "start", QStringLiteral("Start Tournament"), builtin::_x_play24(), 530);
-    PushButton3 = bevel(content, "PushButton3", QStringLiteral("Audio Alert Setup Options..."),
-                        builtin::_x_Audio24(), 320);
-    StaticText4 = heading(content, "StaticText4", QStringLiteral("Step 1"), QRect(20, 184, 45, 20));
-    StaticText5 = heading(content, "StaticText5", QStringLiteral("Step 2"), QRect(20, 225, 45, 20));
-    StaticText6 = heading(content, "StaticText6", QStringLiteral("Step 3"), QRect(20, 275, 45, 20));
-    StaticText7 = heading(content, "StaticText7", QStringLiteral("Step 4"), QRect(20, 326, 45, 20));
-    Separator5 = separator(content, "Separator5", 359);
-    Canvas1 = new QLabel(content);
-    Canvas1->setObjectName(QStringLiteral("Canvas1"));
-    Canvas1->setGeometry(0, 0, 368, 152);
-    if (QImage* banner = builtin::_x_kvrtitle()) Canvas1->setPixmap(QPixmap::fromImage(*banner));
-    StaticText8 = heading(content, "StaticText8", QStringLiteral("Step 5"), QRect(20, 377, 45, 20));
-    PushButton4 = bevel(content, "PushButton4", QStringLiteral("Tournament Breaks Setup..."),
-                        builtin::_x_Breaks24(), 371);
-    StaticText9 = heading(content, "StaticText9", QStringLiteral("Step 6"), QRect(20, 427, 45, 20));
-    PushButton5 = bevel(content, "PushButton5", QStringLiteral("Appearance/Display Setup..."),
-                        builtin::_x_Display24(), 421);
-    Separator6 = separator(content, "Separator6", 409);
-    Separator7 = separator(content, "Separator7", 460);
-    StaticText10 =
+    Separator1_ = separator(content, "Separator1", 176);
+    StaticText1_ = heading(content, "StaticText1", QStringLiteral("Tournament Setup Options"),
+                           QRect(20, 157, 328, 15), true, true);
+    StaticText2_ = new QLabel(QStringLiteral("Blind Increase:"), content);
+    StaticText2_->setObjectName(QStringLiteral("StaticText2"));
+    StaticText2_->setGeometry(94, 184, 95, 20);
+    popupMenu1_ = new QComboBox(content);
+    popupMenu1_->setObjectName(QStringLiteral("popupMenu1"));
+    popupMenu1_->setGeometry(201, 183, 144, 19);
+    popupMenu1_->addItems(minutes::rowTexts());
+    popupMenu1_->setCurrentIndex(3);
+    ctl::onIndex(popupMenu1_, [this] { popupMenu1_Change(); });
+    Separator2_ = separator(content, "Separator2", 208);
+    PushButton1_ = bevel(content, "PushButton1", QStringLiteral("Blinds and Ante Schedule..."),
+                         builtin::_x_Blinds24(), 219);
+    Separator3_ = separator(content, "Separator3", 257);
+    PushButton2_ = bevel(content, "PushButton2", QStringLiteral("Players and Payout Setup..."),
+                         builtin::_x_Players24(), 269);
+    Separator4_ = separator(content, "Separator4", 307);
+    start_ = bevel(content, "start", QStringLiteral("Start Tournament"), builtin::_x_play24(), 530);
+    PushButton3_ = bevel(content, "PushButton3", QStringLiteral("Audio Alert Setup Options..."),
+                         builtin::_x_Audio24(), 320);
+    StaticText4_ =
+        heading(content, "StaticText4", QStringLiteral("Step 1"), QRect(20, 184, 45, 20));
+    StaticText5_ =
+        heading(content, "StaticText5", QStringLiteral("Step 2"), QRect(20, 225, 45, 20));
+    StaticText6_ =
+        heading(content, "StaticText6", QStringLiteral("Step 3"), QRect(20, 275, 45, 20));
+    StaticText7_ =
+        heading(content, "StaticText7", QStringLiteral("Step 4"), QRect(20, 326, 45, 20));
+    Separator5_ = separator(content, "Separator5", 359);
+    Canvas1_ = new QLabel(content);
+    Canvas1_->setObjectName(QStringLiteral("Canvas1"));
+    Canvas1_->setGeometry(0, 0, 368, 152);
+    if (QImage* banner = builtin::_x_kvrtitle()) Canvas1_->setPixmap(QPixmap::fromImage(*banner));
+    StaticText8_ =
+        heading(content, "StaticText8", QStringLiteral("Step 5"), QRect(20, 377, 45, 20));
+    PushButton4_ = bevel(content, "PushButton4", QStringLiteral("Tournament Breaks Setup..."),
+                         builtin::_x_Breaks24(), 371);
+    StaticText9_ =
+        heading(content, "StaticText9", QStringLiteral("Step 6"), QRect(20, 427, 45, 20));
+    PushButton5_ = bevel(content, "PushButton5", QStringLiteral("Appearance/Display Setup..."),
+                         builtin::_x_Display24(), 421);
+    Separator6_ = separator(content, "Separator6", 409);
+    Separator7_ = separator(content, "Separator7", 460);
+    StaticText10_ =
         heading(content, "StaticText10", QStringLiteral("Label:"), QRect(20, 574, 328, 20), true);
-    Separator8 = separator(content, "Separator8", 514);
-    StaticText11 =
+    Separator8_ = separator(content, "Separator8", 514);
+    StaticText11_ =
         heading(content, "StaticText11", QStringLiteral("Step 7"), QRect(20, 480, 45, 20));
-    PushButton6 =
+    PushButton6_ =
         bevel(content, "PushButton6", QStringLiteral("Players/Table Worksheet (Optional)"),
               builtin::_x_Table24(), 474);
-    PushButton6->setCaptionOffset(7);
+    PushButton6_->setCaptionOffset(7);
 
-    connect(PushButton1, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
-    connect(PushButton2, &QPushButton::clicked, this, [this] { PushButton2_Action(); });
-    connect(start, &QPushButton::clicked, this, [this] { start_Action(); });
-    connect(PushButton3, &QPushButton::clicked, this, [this] { PushButton3_Action(); });
-    connect(PushButton4, &QPushButton::clicked, this, [this] { PushButton4_Action(); });
-    connect(PushButton5, &QPushButton::clicked, this, [this] { PushButton5_Action(); });
-    connect(PushButton6, &QPushButton::clicked, this, [this] { PushButton6_Action(); });
+    connect(PushButton1_, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
+    connect(PushButton2_, &QPushButton::clicked, this, [this] { PushButton2_Action(); });
+    connect(start_, &QPushButton::clicked, this, [this] { start_Action(); });
+    connect(PushButton3_, &QPushButton::clicked, this, [this] { PushButton3_Action(); });
+    connect(PushButton4_, &QPushButton::clicked, this, [this] { PushButton4_Action(); });
+    connect(PushButton5_, &QPushButton::clicked, this, [this] { PushButton5_Action(); });
+    connect(PushButton6_, &QPushButton::clicked, this, [this] { PushButton6_Action(); });
 
     AddMenuHandlers();
     adjustSize();
@@ -212,9 +218,9 @@ void Window1::Event_Open() {
     using namespace variables;
     setupdefaults();
     platform::centreOnMainScreen(this);
-    PushButton6->setCaptionOffset(0);
-    PushButton6->setIconOffset(7);
-    StaticText10->setText(autoSaveStatus(saveallsettings));
+    PushButton6_->setCaptionOffset(0);
+    PushButton6_->setIconOffset(7);
+    StaticText10_->setText(autoSaveStatus(saveallsettings));
 
     // Reload the custom alert sounds. A stored path that leads nowhere at
     // all switches both sounds back to the built-in one, with a message; a
@@ -243,11 +249,11 @@ void Window1::changeEvent(QEvent* e) {
 }
 
 void Window1::selectRow(int row) {
-    ctl::setIndex(popupMenu1, row);
+    ctl::setIndex(popupMenu1_, row);
 }
 
 void Window1::popupMenu1_Change() {
-    const int m = minutes::forRow(popupMenu1->currentIndex());
+    const int m = minutes::forRow(popupMenu1_->currentIndex());
     if (m > 0) variables::mins = m;
 }
 
@@ -366,7 +372,7 @@ void Window1::savedefaults() {
 }
 
 void Window1::SaveSettings(const QString& path) {
-    const int m = minutes::forRow(popupMenu1->currentIndex());
+    const int m = minutes::forRow(popupMenu1_->currentIndex());
     if (m > 0) variables::mins = m;
     settingsfile::write(path);
 }

@@ -31,33 +31,33 @@ class Window1 : public platform::SingleWindow<Window1, QMainWindow> {
     void doubleclick(const QString& path);
 
     // Controls, in creation order.
-    QFrame* Separator1 = nullptr;
-    QLabel* StaticText1 = nullptr;
-    QLabel* StaticText2 = nullptr;
-    QComboBox* popupMenu1 = nullptr;
-    QFrame* Separator2 = nullptr;
-    BevelButton* PushButton1 = nullptr;
-    QFrame* Separator3 = nullptr;
-    BevelButton* PushButton2 = nullptr;
-    QFrame* Separator4 = nullptr;
-    BevelButton* start = nullptr;
-    BevelButton* PushButton3 = nullptr;
-    QLabel* StaticText4 = nullptr;
-    QLabel* StaticText5 = nullptr;
-    QLabel* StaticText6 = nullptr;
-    QLabel* StaticText7 = nullptr;
-    QFrame* Separator5 = nullptr;
-    QLabel* Canvas1 = nullptr;
-    QLabel* StaticText8 = nullptr;
-    BevelButton* PushButton4 = nullptr;
-    QLabel* StaticText9 = nullptr;
-    BevelButton* PushButton5 = nullptr;
-    QFrame* Separator6 = nullptr;
-    QFrame* Separator7 = nullptr;
-    QLabel* StaticText10 = nullptr;
-    QFrame* Separator8 = nullptr;
-    QLabel* StaticText11 = nullptr;
-    BevelButton* PushButton6 = nullptr;
+    QFrame* Separator1() const { return Separator1_; }
+    QLabel* StaticText1() const { return StaticText1_; }
+    QLabel* StaticText2() const { return StaticText2_; }
+    QComboBox* popupMenu1() const { return popupMenu1_; }
+    QFrame* Separator2() const { return Separator2_; }
+    BevelButton* PushButton1() const { return PushButton1_; }
+    QFrame* Separator3() const { return Separator3_; }
+    BevelButton* PushButton2() const { return PushButton2_; }
+    QFrame* Separator4() const { return Separator4_; }
+    BevelButton* start() const { return start_; }
+    BevelButton* PushButton3() const { return PushButton3_; }
+    QLabel* StaticText4() const { return StaticText4_; }
+    QLabel* StaticText5() const { return StaticText5_; }
+    QLabel* StaticText6() const { return StaticText6_; }
+    QLabel* StaticText7() const { return StaticText7_; }
+    QFrame* Separator5() const { return Separator5_; }
+    QLabel* Canvas1() const { return Canvas1_; }
+    QLabel* StaticText8() const { return StaticText8_; }
+    BevelButton* PushButton4() const { return PushButton4_; }
+    QLabel* StaticText9() const { return StaticText9_; }
+    BevelButton* PushButton5() const { return PushButton5_; }
+    QFrame* Separator6() const { return Separator6_; }
+    QFrame* Separator7() const { return Separator7_; }
+    QLabel* StaticText10() const { return StaticText10_; }
+    QFrame* Separator8() const { return Separator8_; }
+    QLabel* StaticText11() const { return StaticText11_; }
+    BevelButton* PushButton6() const { return PushButton6_; }
 
     // The menu items of the window's bar, by name.
     QAction* FileMenu() const;
@@ -103,4 +103,33 @@ class Window1 : public platform::SingleWindow<Window1, QMainWindow> {
   private:
     void AddMenuHandlers();
     void selectRow(int row);
+
+  private:
+    QFrame* Separator1_ = nullptr;
+    QLabel* StaticText1_ = nullptr;
+    QLabel* StaticText2_ = nullptr;
+    QComboBox* popupMenu1_ = nullptr;
+    QFrame* Separator2_ = nullptr;
+    BevelButton* PushButton1_ = nullptr;
+    QFrame* Separator3_ = nullptr;
+    BevelButton* PushButton2_ = nullptr;
+    QFrame* Separator4_ = nullptr;
+    BevelButton* start_ = nullptr;
+    BevelButton* PushButton3_ = nullptr;
+    QLabel* StaticText4_ = nullptr;
+    QLabel* StaticText5_ = nullptr;
+    QLabel* StaticText6_ = nullptr;
+    QLabel* StaticText7_ = nullptr;
+    QFrame* Separator5_ = nullptr;
+    QLabel* Canvas1_ = nullptr;
+    QLabel* StaticText8_ = nullptr;
+    BevelButton* PushButton4_ = nullptr;
+    QLabel* StaticText9_ = nullptr;
+    BevelButton* PushButton5_ = nullptr;
+    QFrame* Separator6_ = nullptr;
+    QFrame* Separator7_ = nullptr;
+    QLabel* StaticText10_ = nullptr;
+    QFrame* Separator8_ = nullptr;
+    QLabel* StaticText11_ = nullptr;
+    BevelButton* PushButton6_ = nullptr;
 };

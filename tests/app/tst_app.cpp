@@ -507,7 +507,7 @@ void TestApp::documentFromTheDesktop() {
     App::Event_OpenDocument(doc);
     QVERIFY(Window1::isOpen());
     QCOMPARE(variables::welcometext, QStringLiteral("From the desktop"));
-    QCOMPARE(Window1::current()->popupMenu1->currentText(), QStringLiteral("60 Mins"));
+    QCOMPARE(Window1::current()->popupMenu1()->currentText(), QStringLiteral("60 Mins"));
     QVERIFY(fake->messages.isEmpty());
     delete Window1::current();
 }

@@ -65,21 +65,21 @@ inline clockrender::Scene sceneOf(timerwindow* w) {
     clockrender::Scene scene;
     scene.size = w->size();
     scene.background = custompic3;
-    if (!w->Canvas1->isHidden()) scene.icon = builtin::_x_settings();
+    if (!w->Canvas1()->isHidden()) scene.icon = builtin::_x_settings();
     auto line = [&](const QString& text, const QColor& colour, qint64 size, qint64 baseline) {
         scene.lines.push_back(clockrender::Line{text, colour, size, baseline});
     };
     line(w->core().scountdowntext, thetextcolor[1], textsize[2],
-         w->countdowntext->y() + textsize[2]);
+         w->countdowntext()->y() + textsize[2]);
     if (!HideTimeRemaining)
-        line(w->core().sstatictext1, thetextcolor[1], 14, w->txtTimeRemaining->y() + 14);
-    line(welcometext, thetextcolor[4], textsize[1], w->toptext->y() + textsize[1]);
-    line(w->core().sblindstext, thetextcolor[3], textsize[3], w->blindstext->y() + textsize[3]);
+        line(w->core().sstatictext1, thetextcolor[1], 14, w->txtTimeRemaining()->y() + 14);
+    line(welcometext, thetextcolor[4], textsize[1], w->toptext()->y() + textsize[1]);
+    line(w->core().sblindstext, thetextcolor[3], textsize[3], w->blindstext()->y() + textsize[3]);
     if (!w->core().sblindstext.isEmpty())
         line(w->core().sblindstext2, thetextcolor[3], textsize[3],
-             w->blindstext->y() + 2 * textsize[3] + 10);
-    line(w->core().salttext, thetextcolor[2], textsize[4], w->alttext->y() + textsize[4]);
-    line(w->core().sbottomtext, thetextcolor[5], textsize[5], w->bottomtext->y() + textsize[5]);
+             w->blindstext()->y() + 2 * textsize[3] + 10);
+    line(w->core().salttext, thetextcolor[2], textsize[4], w->alttext()->y() + textsize[4]);
+    line(w->core().sbottomtext, thetextcolor[5], textsize[5], w->bottomtext()->y() + textsize[5]);
     return scene;
 }
 

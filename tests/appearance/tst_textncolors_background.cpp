@@ -293,14 +293,14 @@ void TestTextncolorsBackground::clockFollowsEveryChange() {
     QVERIFY(showsCurrentState(c, "blinds smaller"));
 
     w->LittleArrows2_Down(w->LittleArrows2(2));
-    QCOMPARE(c->blindstext->y(), int(textv[2]));
-    QCOMPARE(c->countdowntext->y(), int(textv[1]));
-    QCOMPARE(c->txtTimeRemaining->y(), int(textv[1]) - 4);
-    QCOMPARE(c->alttext->y(), int(textv[3]));
-    QCOMPARE(c->toptext->y(), int(textv[4]));
+    QCOMPARE(c->blindstext()->y(), int(textv[2]));
+    QCOMPARE(c->countdowntext()->y(), int(textv[1]));
+    QCOMPARE(c->txtTimeRemaining()->y(), int(textv[1]) - 4);
+    QCOMPARE(c->alttext()->y(), int(textv[3]));
+    QCOMPARE(c->toptext()->y(), int(textv[4]));
     QVERIFY(showsCurrentState(c, "blinds down"));
     w->LittleArrows2_Up(w->LittleArrows2(4));
-    QCOMPARE(c->toptext->y(), -7);
+    QCOMPARE(c->toptext()->y(), -7);
     QVERIFY(showsCurrentState(c, "top message up"));
 
     // A colour shows at the clock's next repaint.

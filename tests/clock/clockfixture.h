@@ -43,9 +43,9 @@ inline void remaining(qint64 m2, qint64 m1, qint64 s2, qint64 s1) {
 
 // One second of the event loop: the tick of whichever clock timer runs.
 inline void tick(timerwindow* w) {
-    if (w->Timer1->Mode() == 2)
+    if (w->Timer1()->Mode() == 2)
         w->Timer1_Action();
-    else if (w->Timer2->Mode() == 2)
+    else if (w->Timer2()->Mode() == 2)
         w->Timer2_Action();
 }
 

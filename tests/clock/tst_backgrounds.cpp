@@ -97,8 +97,8 @@ void TestClockBackgrounds::customBackgroundUnreadable() {
     QCOMPARE(custompic, builtin::_x_bk1()->convertToFormat(custompic.format()));
     QVERIFY(!w->BackgroundRotateTime.isValid());
     QVERIFY(w->core().salttext.isEmpty());
-    QCOMPARE(w->countdowntext->y(), 129); // design positions
-    QCOMPARE(w->toptext->y(), 3);
+    QCOMPARE(w->countdowntext()->y(), 129); // design positions
+    QCOMPARE(w->toptext()->y(), 3);
     QCOMPARE(w->core().scountdowntext, QStringLiteral("15:00"));
     w->Timer1_Action();
     QCOMPARE(w->core().salttext, QStringLiteral("10 / 10 Players"));

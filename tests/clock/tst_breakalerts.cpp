@@ -89,8 +89,8 @@ void TestBreakAlerts::twoMinuteWarning() {
     bmins = 10;
     gameon = true;
     timerwindow* w = timerwindow::reach();
-    w->Timer1->setMode(0);
-    w->Timer2->setMode(2);
+    w->Timer1()->setMode(0);
+    w->Timer2()->setMode(2);
     onbreak = true;
     remaining(0, 2, 0, 1);
     w->Timer2_Action();
@@ -145,7 +145,7 @@ void TestBreakAlerts::breaksThroughTheSchedule() {
         remaining(0, 0, 0, 1);
         const bool wasOnBreak = onbreak;
         const qint64 level = currentblind;
-        if (w->Timer2->Mode() == 2)
+        if (w->Timer2()->Mode() == 2)
             w->Timer2_Action();
         else
             w->Timer1_Action();

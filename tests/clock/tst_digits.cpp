@@ -198,7 +198,7 @@ void TestClockDigits::bubbleRanges() {
 void TestClockDigits::animationFrames() {
     timerwindow* w = open();
     // Off: the frame timer rests, and a frame changes and draws nothing.
-    QCOMPARE(w->Timer4->Mode(), 0);
+    QCOMPARE(w->Timer4()->Mode(), 0);
     const qint64 t = w->myBubble->Transparency, size = w->myBubble->Size;
     const QImage before = w->temppic.copy();
     w->Timer4_Action();
@@ -210,7 +210,7 @@ void TestClockDigits::animationFrames() {
     // render (or housekeeping tick on), from where the bubble stood.
     BackgroundAnimation = 1;
     w->Timer3_Action();
-    QCOMPARE(w->Timer4->Mode(), 2);
+    QCOMPARE(w->Timer4()->Mode(), 2);
     w->myBubble->Transparency = 80;
     w->myBubble->myColor = QColor(255, 0, 0);
     w->myBubble->X = 702; // clear of every text
@@ -227,7 +227,7 @@ void TestClockDigits::animationFrames() {
 
     BackgroundAnimation = 0;
     w->Timer4_Action();
-    QCOMPARE(w->Timer4->Mode(), 0);
+    QCOMPARE(w->Timer4()->Mode(), 0);
     QCOMPARE(w->myBubble->Transparency, qint64(79));
 }
 

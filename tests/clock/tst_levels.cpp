@@ -42,10 +42,10 @@ void TestClockLevels::opensAtLevelOne() {
     QCOMPARE(w->windowTitle(), QStringLiteral("Tournament Stats"));
     QVERIFY(!(w->windowFlags() & Qt::WindowCloseButtonHint));
     QVERIFY(!w->MenuBarVisible());
-    QCOMPARE(w->Timer1->Mode(), 2);
-    QCOMPARE(w->Timer2->Mode(), 0);
-    QCOMPARE(w->Timer3->Mode(), 2);
-    QCOMPARE(w->Timer4->Period(), 33);
+    QCOMPARE(w->Timer1()->Mode(), 2);
+    QCOMPARE(w->Timer2()->Mode(), 0);
+    QCOMPARE(w->Timer3()->Mode(), 2);
+    QCOMPARE(w->Timer4()->Period(), 33);
     QCOMPARE(currentblind, qint64(1));
     QCOMPARE(w->core().currentbreak, qint64(1));
     QCOMPARE(w->core().playersleft, qint64(0));
@@ -56,10 +56,10 @@ void TestClockLevels::opensAtLevelOne() {
     QVERIFY(w->core().sbottomtext.isEmpty());
     QVERIFY(w->core().sblindstext2.isEmpty());
     QVERIFY(!w->core().quitme2 && !w->core().advancewhilepaused && !w->core().ctrl);
-    QCOMPARE(w->countdowntext->y(), 89);
-    QCOMPARE(w->txtTimeRemaining->y(), 85);
-    QCOMPARE(w->toptext->text(), welcometext);
-    QCOMPARE(w->bottomtext->y(), 1080 - 84);
+    QCOMPARE(w->countdowntext()->y(), 89);
+    QCOMPARE(w->txtTimeRemaining()->y(), 85);
+    QCOMPARE(w->toptext()->text(), welcometext);
+    QCOMPARE(w->bottomtext()->y(), 1080 - 84);
     QCOMPARE(w->temppic.size(), QSize(1920, 1080));
     QVERIFY(w->lastMouseMoveTime.isValid());
     QVERIFY(w->myBubble);
@@ -137,7 +137,7 @@ void TestClockLevels::playersLine() {
     w->core().playersleft = left;
     w->Timer1_Action();
     QCOMPARE(w->core().salttext, line);
-    QCOMPARE(w->Timer1->Mode(), 2); // the clock goes on, also at "Game Over"
+    QCOMPARE(w->Timer1()->Mode(), 2); // the clock goes on, also at "Game Over"
 }
 
 void TestClockLevels::blindsLines_data() {
@@ -201,7 +201,7 @@ void TestClockLevels::alertSounds() {
     breaksafterevery = 1;
     timerwindow* w = open();
     w->doincrease(); // a break starts: the break alert
-    w->Timer2->setMode(0);
+    w->Timer2()->setMode(0);
     w->core().advancewhilepaused = false;
     onbreak = false;
     w->increaseblinds(); // the level alert
@@ -244,8 +244,8 @@ void TestClockLevels::bottomItemDurations() {
     QCOMPARE(w->core().sbottomtext, QStringLiteral("Next: 25 - 50"));
 
     // During a break a payout line stays 5 ticks too.
-    w->Timer1->setMode(0);
-    w->Timer2->setMode(2);
+    w->Timer1()->setMode(0);
+    w->Timer2()->setMode(2);
     onbreak = true;
     remaining(5, 0, 0, 0);
     counter2 = 6;
@@ -300,8 +300,8 @@ void TestClockLevels::breaksComeAndGo() {
     QCOMPARE(w->core().sblindstext2, QStringLiteral("Ante: 9"));
     QCOMPARE(w->core().salttext, QStringLiteral("This Is Break # 1"));
     QCOMPARE(w->core().scountdowntext, QStringLiteral("05:00"));
-    QCOMPARE(w->Timer1->Mode(), 0);
-    QCOMPARE(w->Timer2->Mode(), 2);
+    QCOMPARE(w->Timer1()->Mode(), 0);
+    QCOMPARE(w->Timer2()->Mode(), 2);
     QVERIFY(onbreak);
     QCOMPARE(currentblind, qint64(4));
     QCOMPARE(w->core().currentbreak, qint64(2));
@@ -312,8 +312,8 @@ void TestClockLevels::breaksComeAndGo() {
     QCOMPARE(w->core().scountdowntext, QStringLiteral("00:01"));
     tick(w);
     QVERIFY(!onbreak);
-    QCOMPARE(w->Timer1->Mode(), 2);
-    QCOMPARE(w->Timer2->Mode(), 0);
+    QCOMPARE(w->Timer1()->Mode(), 2);
+    QCOMPARE(w->Timer2()->Mode(), 0);
     QCOMPARE(currentblind, qint64(5));
     QCOMPARE(w->core().sblindstext, QStringLiteral("Blinds: 75 - 150"));
     QCOMPARE(w->core().sblindstext2, QString());
@@ -327,7 +327,7 @@ void TestClockLevels::breaksComeAndGo() {
     currentblind = 8;
     w->doincrease();
     QCOMPARE(w->core().salttext, QStringLiteral("This Is Break # 2"));
-    w->Timer2->setMode(0);
+    w->Timer2()->setMode(0);
     onbreak = false;
     enablebreaks = false;
     currentblind = 12;
@@ -357,8 +357,8 @@ void TestClockLevels::breakWarning() {
     QFETCH(int, alerts);
     bmins = length;
     timerwindow* w = open();
-    w->Timer1->setMode(0);
-    w->Timer2->setMode(2);
+    w->Timer1()->setMode(0);
+    w->Timer2()->setMode(2);
     onbreak = true;
     remaining(0, 2, 0, 1);
     w->Timer2_Action();
@@ -375,14 +375,14 @@ void TestClockLevels::advanceWhilePausedIntoBreak() {
     bmins = 10;
     timerwindow* w = open();
     remaining(0, 7, 0, 0);
-    w->Timer1->setMode(0); // paused
+    w->Timer1()->setMode(0); // paused
     w->core().advancewhilepaused = true;
     w->doincrease();
-    QCOMPARE(w->Timer2->Mode(), 2);
+    QCOMPARE(w->Timer2()->Mode(), 2);
     tick(w);
     QCOMPARE(w->core().scountdowntext, QStringLiteral("10:00"));
-    QCOMPARE(w->Timer1->Mode(), 0);
-    QCOMPARE(w->Timer2->Mode(), 0);
+    QCOMPARE(w->Timer1()->Mode(), 0);
+    QCOMPARE(w->Timer2()->Mode(), 0);
     QVERIFY(!w->core().advancewhilepaused);
     QVERIFY(onbreak);
     QCOMPARE(clockdigits::elapsedText(), QStringLiteral("Elapsed Time: 0:00:01"));
@@ -390,20 +390,20 @@ void TestClockLevels::advanceWhilePausedIntoBreak() {
 
 void TestClockLevels::advanceWhilePausedOutOfBreak() {
     timerwindow* w = open();
-    w->Timer1->setMode(0);
-    w->Timer2->setMode(0); // a paused break
+    w->Timer1()->setMode(0);
+    w->Timer2()->setMode(0); // a paused break
     onbreak = true;
     remaining(0, 3, 0, 0);
     w->core().advancewhilepaused = true;
-    w->Timer2->setMode(0);
+    w->Timer2()->setMode(0);
     onbreak = false;
     w->startingtimertext();
     w->increaseblinds();
-    w->Timer1->setMode(2);
+    w->Timer1()->setMode(2);
     tick(w);
     QCOMPARE(w->core().scountdowntext, QStringLiteral("15:00"));
-    QCOMPARE(w->Timer1->Mode(), 0);
-    QCOMPARE(w->Timer2->Mode(), 0);
+    QCOMPARE(w->Timer1()->Mode(), 0);
+    QCOMPARE(w->Timer2()->Mode(), 0);
     QVERIFY(!w->core().advancewhilepaused);
     QCOMPARE(timetext[8], qint64(1)); // the level's elapsed time moved on
     QCOMPARE(clockdigits::elapsedText(), QStringLiteral("Elapsed Time: 0:00:01"));
@@ -450,7 +450,7 @@ void TestClockLevels::scheduleRunsOutAfterLastBreak() {
 void TestClockLevels::levelsPastTheArraysEnd() {
     // The panel can advance a paused clock past level 26 again and again.
     timerwindow* w = open();
-    w->Timer1->setMode(0);
+    w->Timer1()->setMode(0);
     currentblind = 98;
     for (int i = 0; i < 5; ++i)
         w->doincrease();
@@ -461,7 +461,7 @@ void TestClockLevels::levelsPastTheArraysEnd() {
     w->changebottomtext();
     QCOMPARE(w->core().sbottomtext, QStringLiteral("Next: 0 - 0"));
     // The tournament ends at the first tick after the director resumes.
-    w->Timer1->setMode(2);
+    w->Timer1()->setMode(2);
     w->Timer1_Action();
     QVERIFY(!timerwindow::isOpen());
 }

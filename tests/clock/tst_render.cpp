@@ -33,11 +33,11 @@ void TestClockRender::renderPlacesLines() {
     w->core().salttext = QStringLiteral("HHHHH");
     w->core().sbottomtext = QStringLiteral("HHHHHH");
     welcometext = QStringLiteral("HHHHHHH");
-    w->countdowntext->move(5, 120);
-    w->txtTimeRemaining->move(5, 90);
-    w->blindstext->move(4, 264);
-    w->alttext->move(5, 420);
-    w->toptext->move(4, 11);
+    w->countdowntext()->move(5, 120);
+    w->txtTimeRemaining()->move(5, 90);
+    w->blindstext()->move(4, 264);
+    w->alttext()->move(5, 420);
+    w->toptext()->move(4, 11);
     w->drawthescreen();
     const QImage pic = w->temppic;
 
@@ -78,8 +78,8 @@ void TestClockRender::renderPlacesLines() {
     QCOMPARE(inkRows(w->temppic, thetextcolor[3]).first, -1);
 
     // Moving a holder moves its text; its colour and size change nothing.
-    w->toptext->move(4, 19);
-    w->toptext->setFont(QFont(QStringLiteral("Arial"), 99));
+    w->toptext()->move(4, 19);
+    w->toptext()->setFont(QFont(QStringLiteral("Arial"), 99));
     w->drawthescreen();
     QCOMPARE(inkRows(w->temppic, thetextcolor[4]).second, 19 + 30 - 1);
 }
@@ -228,7 +228,7 @@ void TestClockRender::absurdSizesStayBounded() {
     w->tog();
     w->drawthescreen();
     QCOMPARE(w->temppic.size(), QSize(800, 600));
-    QCOMPARE(w->bottomtext->y(), 600 - 84);
+    QCOMPARE(w->bottomtext()->y(), 600 - 84);
     // The 64-pixel bottom line is still there.
     w->core().sbottomtext = QStringLiteral("HHHH");
     w->drawthescreen();
@@ -240,10 +240,10 @@ void TestClockRender::resizeMovesBottomLine() {
     w->tog();
     w->resize(1000, 700);
     QCoreApplication::sendPostedEvents();
-    QCOMPARE(w->bottomtext->y(), 700 - 84);
-    QCOMPARE(w->bottomtext->width(), 990);
+    QCOMPARE(w->bottomtext()->y(), 700 - 84);
+    QCOMPARE(w->bottomtext()->width(), 990);
     QCOMPARE(w->temppic.size(), QSize(1000, 700));
-    QCOMPARE(w->countdowntext->y(), 89);
+    QCOMPARE(w->countdowntext()->y(), 89);
 }
 
 void TestClockRender::tournamentRunsThroughOnDefaults() {

@@ -203,7 +203,7 @@ void TestRenderMemory::hugeMessagesOnTheClock() {
     clockrender::Scene scene;
     scene.size = w->size();
     scene.background = custompic3;
-    scene.lines = {{message, thetextcolor[4], textsize[1], w->toptext->y() + textsize[1]}};
+    scene.lines = {{message, thetextcolor[4], textsize[1], w->toptext()->y() + textsize[1]}};
     clockrender::Scene cut = scene;
     cut.lines[0].text = clockrender::visiblePart(message, int(textsize[1]), w->width());
     QVERIFY(cut.lines[0].text.size() < 2000);

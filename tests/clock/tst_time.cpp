@@ -70,8 +70,8 @@ QStringList clockState(timerwindow* w) {
                      c.currentbreak,
                      qint64(onbreak),
                      qint64(c.quitme2),
-                     qint64(w->Timer1->Mode()),
-                     qint64(w->Timer2->Mode())})
+                     qint64(w->Timer1()->Mode()),
+                     qint64(w->Timer2()->Mode())})
         s << QString::number(d);
     s << c.scountdowntext << c.salttext << c.sblindstext << c.sblindstext2 << c.sbottomtext;
     return s;
@@ -180,16 +180,16 @@ void TestClockTime::pauseStopsTimeThroughAStall() {
 // moved to the end of that second, so the shown time keeps no lag.
 void TestClockTime::ticksRealignAfterAStall() {
     timerwindow* w = open();
-    const qint64 start = w->Timer1->startedAt();
+    const qint64 start = w->Timer1()->startedAt();
     fake->pass(10400);
     tick(w);
     QCOMPARE(w->core().scountdowntext, QStringLiteral("14:50"));
     // The level clock's period now ends 600 ms on, at second 11.
-    QCOMPARE(w->Timer1->startedAt(), start + 10000);
+    QCOMPARE(w->Timer1()->startedAt(), start + 10000);
     fake->pass(600);
     tick(w);
     QCOMPARE(w->core().scountdowntext, QStringLiteral("14:49"));
-    QCOMPARE(w->Timer1->startedAt(), start + 10000); // ticks at the period again
+    QCOMPARE(w->Timer1()->startedAt(), start + 10000); // ticks at the period again
     // The same across a change of clock: the break clock takes the grid.
     enablebreaks = true;
     breaksafterevery = 1;
@@ -197,8 +197,8 @@ void TestClockTime::ticksRealignAfterAStall() {
     fake->pass(3300);
     tick(w);
     QVERIFY(onbreak);
-    QCOMPARE(w->Timer2->Mode(), 2);
-    QCOMPARE(w->Timer2->startedAt(), start + 14000);
+    QCOMPARE(w->Timer2()->Mode(), 2);
+    QCOMPARE(w->Timer2()->startedAt(), start + 14000);
 }
 
 KESTROVA_TEST_MAIN(TestClockTime)

@@ -21,7 +21,7 @@ class TestClockWindow : public QObject, public ClockFixture {
 void TestClockWindow::quitCommand() {
     timerwindow* w = open();
     w->Canvas1_MouseUp();
-    w->Timer1->setMode(0);
+    w->Timer1()->setMode(0);
     remaining(0, 7, 3, 0);
     fake->answers.enqueue(platform::Button::Cancel);
     QVERIFY(MenuBar1::shared()->hasHandler(w, QStringLiteral("FileQuit")));
@@ -33,7 +33,7 @@ void TestClockWindow::quitCommand() {
     QCOMPARE(m.cancel, QStringLiteral("Cancel"));
     QVERIFY(m.alternate.isEmpty());
     QVERIFY(timerwindow::isOpen());
-    QCOMPARE(w->Timer1->Mode(), 0);
+    QCOMPARE(w->Timer1()->Mode(), 0);
     QCOMPARE(clockdigits::mirrorCountdown(), QStringLiteral("07:30"));
     QVERIFY(controlpanel::isOpen());
 
@@ -83,8 +83,8 @@ void TestClockWindow::panelFollowsTheClock() {
     QVERIFY(!controlpanel::isOpen()); // toggling builds no panel
     QVERIFY(w->Canvas1_MouseDown(3, 3));
     // Released anywhere after a press on the icon.
-    QTest::mousePress(w->Canvas1, Qt::LeftButton, {}, QPoint(5, 5));
-    QTest::mouseRelease(w->Canvas1, Qt::LeftButton, {}, QPoint(300, 300));
+    QTest::mousePress(w->Canvas1(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(w->Canvas1(), Qt::LeftButton, {}, QPoint(300, 300));
     controlpanel* panel = controlpanel::current();
     QVERIFY(panel && panel->isVisible());
     QVERIFY(w->core().ctrl);
@@ -112,12 +112,12 @@ void TestClockWindow::idleHiding() {
     timerwindow* w = open();
     fake->advance(9);
     w->Timer3_Action();
-    QVERIFY(!w->Canvas1->isHidden());
+    QVERIFY(!w->Canvas1()->isHidden());
     QCOMPARE(w->cursor().shape(), Qt::ArrowCursor);
     const QColor iconPixel = w->temppic.pixelColor(3, 3);
     fake->advance(1);
     w->Timer3_Action();
-    QVERIFY(w->Canvas1->isHidden());
+    QVERIFY(w->Canvas1()->isHidden());
     QCOMPARE(w->cursor().shape(), Qt::BlankCursor);
     QCOMPARE(w->temppic.pixelColor(3, 3), iconPixel); // until the next render
     w->drawthescreen();
@@ -126,27 +126,27 @@ void TestClockWindow::idleHiding() {
     // A letter does not wake it; Escape and Space do, unhandled.
     QKeyEvent a(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
     QCoreApplication::sendEvent(w, &a);
-    QVERIFY(w->Canvas1->isHidden());
+    QVERIFY(w->Canvas1()->isHidden());
     QVERIFY(!w->Event_KeyDown(QStringLiteral(" ")));
-    QVERIFY(!w->Canvas1->isHidden());
+    QVERIFY(!w->Canvas1()->isHidden());
     QCOMPARE(w->cursor().shape(), Qt::ArrowCursor);
     QCOMPARE(w->lastMouseMoveTime, fake->clock);
 
     fake->advance(10);
     w->Timer3_Action();
-    QVERIFY(w->Canvas1->isHidden());
+    QVERIFY(w->Canvas1()->isHidden());
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(QChar(27)));
     QCoreApplication::sendEvent(w, &esc);
     QVERIFY(!esc.isAccepted());
-    QVERIFY(!w->Canvas1->isHidden());
+    QVERIFY(!w->Canvas1()->isHidden());
 
     fake->advance(10);
     w->Timer3_Action();
-    QVERIFY(w->Canvas1->isHidden());
+    QVERIFY(w->Canvas1()->isHidden());
     QMouseEvent move(QEvent::MouseMove, QPointF(600, 400), QPointF(600, 400), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &move);
-    QVERIFY(!w->Canvas1->isHidden());
+    QVERIFY(!w->Canvas1()->isHidden());
     QCOMPARE(w->temppic.pixelColor(3, 3), iconPixel);
 }
 
@@ -161,7 +161,7 @@ void TestClockWindow::togglesFullScreen() {
     QVERIFY(w->LiveResize);
     QVERIFY(w->windowFlags() & Qt::WindowMaximizeButtonHint);
     QCOMPARE(w->temppic.size(), QSize(800, 600));
-    QCOMPARE(w->bottomtext->y(), 600 - 84);
+    QCOMPARE(w->bottomtext()->y(), 600 - 84);
     QCOMPARE(custompic3.cacheKey(), fullBackground.cacheKey()); // stretched, not rebuilt
     QVERIFY(w->isVisible());
 

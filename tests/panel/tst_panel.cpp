@@ -81,10 +81,10 @@ void TestPanel::opensFromTheClockState() {
     QCOMPARE(panel->windowTitle(), QStringLiteral("Director's Panel"));
     QCOMPARE(panel->size(), QSize(265, 516));
     QVERIFY(clock->core().ctrl);
-    QCOMPARE(panel->players->text(), QStringLiteral("10"));
-    QCOMPARE(panel->PopupMenu1->currentText(), QStringLiteral("15 Mins"));
+    QCOMPARE(panel->players()->text(), QStringLiteral("10"));
+    QCOMPARE(panel->PopupMenu1()->currentText(), QStringLiteral("15 Mins"));
     QCOMPARE(panel->MenuBarVisible(), !clock->FullScreen());
-    QCOMPARE(panel->pause->text(), QStringLiteral("Pause Countdown"));
+    QCOMPARE(panel->pause()->text(), QStringLiteral("Pause Countdown"));
     QCOMPARE(controlpanel::reach(), panel);
 }
 
@@ -143,10 +143,10 @@ void TestPanel::pauseAndAdvance() {
         panel->advance_Action();
     else
         panel->pause_Action();
-    QCOMPARE(clock->Timer1->Mode(), timer1);
-    QCOMPARE(clock->Timer2->Mode(), timer2);
+    QCOMPARE(clock->Timer1()->Mode(), timer1);
+    QCOMPARE(clock->Timer2()->Mode(), timer2);
     QCOMPARE(variables::onbreak, breakAfter);
-    QCOMPARE(panel->pause->text(), caption);
+    QCOMPARE(panel->pause()->text(), caption);
     QCOMPARE(variables::currentblind, level);
     QCOMPARE(clock->core().advancewhilepaused, advance && paused);
     if (!advance)
@@ -175,19 +175,19 @@ void TestPanel::advanceWhilePausedIsSettledByTheNextTick() {
     panel->advance_Action();
     QVERIFY(clock->core().advancewhilepaused);
     if (variables::onbreak) {
-        QCOMPARE(clock->Timer2->Mode(), 2);
+        QCOMPARE(clock->Timer2()->Mode(), 2);
         clock->Timer2_Action();
     } else {
-        QCOMPARE(clock->Timer1->Mode(), 2);
+        QCOMPARE(clock->Timer1()->Mode(), 2);
         clock->Timer1_Action();
     }
     QCOMPARE(countdown(), settled);
-    QCOMPARE(clock->Timer1->Mode(), 0);
-    QCOMPARE(clock->Timer2->Mode(), 0);
+    QCOMPARE(clock->Timer1()->Mode(), 0);
+    QCOMPARE(clock->Timer2()->Mode(), 0);
     QVERIFY(!clock->core().advancewhilepaused);
-    QCOMPARE(panel->pause->text(), QStringLiteral("Resume Countdown"));
+    QCOMPARE(panel->pause()->text(), QStringLiteral("Resume Countdown"));
     panel->pause_Action(); // resume runs the phase that is on
-    QCOMPARE(variables::onbreak ? clock->Timer2->Mode() : clock->Timer1->Mode(), 2);
+    QCOMPARE(variables::onbreak ? clock->Timer2()->Mode() : clock->Timer1()->Mode(), 2);
 }
 
 void TestPanel::playersArrows() {
@@ -195,19 +195,19 @@ void TestPanel::playersArrows() {
     panel->LittleArrows1_Up(); // at the limit: the hint, nothing else
     QVERIFY(Window2::isOpen());
     QCOMPARE(clock->core().playersleft, qint64(10));
-    QCOMPARE(panel->players->text(), QStringLiteral("10"));
+    QCOMPARE(panel->players()->text(), QStringLiteral("10"));
     Window2::current()->PushButton1_Action();
     QVERIFY(!Window2::isOpen());
     panel->LittleArrows1_Down();
     QCOMPARE(clock->core().playersleft, qint64(9));
-    QCOMPARE(panel->players->text(), QStringLiteral("9"));
+    QCOMPARE(panel->players()->text(), QStringLiteral("9"));
     panel->LittleArrows1_Up();
     QCOMPARE(clock->core().playersleft, qint64(10));
     clock->core().playersleft = 2;
     panel->LittleArrows1_Down();
     panel->LittleArrows1_Down();
     QCOMPARE(clock->core().playersleft, qint64(1));
-    QCOMPARE(panel->players->text(), QStringLiteral("1"));
+    QCOMPARE(panel->players()->text(), QStringLiteral("1"));
     variables::nplayers = 0; // entered players lowered below those remaining
     panel->LittleArrows1_Up();
     QCOMPARE(clock->core().playersleft, qint64(1));
@@ -217,7 +217,7 @@ void TestPanel::playersArrows() {
 void TestPanel::levelLengthAppliesFromTheNextLevel() {
     clock->Timer1_Action();
     const QString running = countdown();
-    ctl::setIndex(panel->PopupMenu1, 1);
+    ctl::setIndex(panel->PopupMenu1(), 1);
     QCOMPARE(variables::mins, qint64(5));
     QCOMPARE(countdown(), running);
     panel->advance_Action();
@@ -230,18 +230,18 @@ void TestPanel::reopeningReloadsAndClosingClearsTheFlag() {
     panel->LittleArrows1_Down();
     panel->close();
     QVERIFY(!clock->core().ctrl);
-    QCOMPARE(clock->Timer1->Mode(), 2);
+    QCOMPARE(clock->Timer1()->Mode(), 2);
     flushDeletes();
     variables::mins = 7; // not offered: the row stays as designed
     panel = controlpanel::reach();
-    QCOMPARE(panel->players->text(), QStringLiteral("7"));
-    QCOMPARE(panel->PopupMenu1->currentText(), QStringLiteral("15 Mins"));
+    QCOMPARE(panel->players()->text(), QStringLiteral("7"));
+    QCOMPARE(panel->PopupMenu1()->currentText(), QStringLiteral("15 Mins"));
     QCOMPARE(variables::mins, qint64(7));
     panel->close();
     flushDeletes();
     variables::mins = 90;
     panel = controlpanel::reach();
-    QCOMPARE(panel->PopupMenu1->currentIndex(), 12);
+    QCOMPARE(panel->PopupMenu1()->currentIndex(), 12);
 }
 
 void TestPanel::exitThenCancelChangesNothing() {
@@ -259,11 +259,11 @@ void TestPanel::exitThenCancelChangesNothing() {
     QVERIFY(controlpanel::isOpen());
     QVERIFY(variables::gameon);
     QCOMPARE(countdown(), before);
-    QCOMPARE(clock->Timer1->Mode(), 2);
+    QCOMPARE(clock->Timer1()->Mode(), 2);
 }
 
 void TestPanel::exitReturnsToSetupWithSettingsRestored() {
-    ctl::setIndex(panel->PopupMenu1, 1);
+    ctl::setIndex(panel->PopupMenu1(), 1);
     panel->advance_Action();
     panel->PushButton6_Action();
     QVERIFY(!variables::gameon);
@@ -271,7 +271,7 @@ void TestPanel::exitReturnsToSetupWithSettingsRestored() {
     QVERIFY(!controlpanel::isOpen());
     QVERIFY(Window1::current()->isVisible());
     QCOMPARE(variables::mins, qint64(15));
-    QCOMPARE(Window1::current()->popupMenu1->currentText(), QStringLiteral("15 Mins"));
+    QCOMPARE(Window1::current()->popupMenu1()->currentText(), QStringLiteral("15 Mins"));
     flushDeletes();
     variables::gameon = true;
     clock = timerwindow::reach();
@@ -304,7 +304,7 @@ void TestPanel::advancingOutOfTheLastBreakEndsAtTheNextTick() {
     panel->advance_Action();
     QCOMPARE(variables::currentblind, qint64(27));
     QVERIFY(clock->core().quitme2);
-    QCOMPARE(clock->Timer1->Mode(), 2);
+    QCOMPARE(clock->Timer1()->Mode(), 2);
     clock->Timer1_Action();
     QVERIFY(!timerwindow::isOpen());
     QVERIFY(!variables::gameon);
@@ -319,7 +319,7 @@ void TestPanel::hintWindowIsCentred() {
     QVERIFY(hint);
     QCOMPARE(hint->geometry().topLeft(), QPoint(492, 336));
     QCOMPARE(hint->windowTitle(), QStringLiteral("Players"));
-    QVERIFY(hint->PushButton1->isDefault());
+    QVERIFY(hint->PushButton1()->isDefault());
     QCOMPARE(hint->MenuBarVisible(), !clock->FullScreen());
     QTest::keyClick(hint, Qt::Key_Escape);
     QVERIFY(Window2::isOpen());
@@ -329,16 +329,16 @@ void TestPanel::hintWindowIsCentred() {
 
 void TestPanel::scheduleShortcutsOpenTheirWindows() {
     variables::smallblind[2] = 40;
-    panel->PushButton1->click();
+    panel->PushButton1()->click();
     custominput* editor = custominput::current();
     QVERIFY(editor && editor->isVisible());
     QCOMPARE(editor->small(2)->text(), QStringLiteral("40"));
-    panel->PushButton1->click(); // the open editor comes forward, not rebuilt
+    panel->PushButton1()->click(); // the open editor comes forward, not rebuilt
     QCOMPARE(custominput::current(), editor);
-    panel->PushButton8->click();
+    panel->PushButton8()->click();
     QVERIFY(breaks::isOpen());
     QVERIFY(variables::gameon); // nothing else happened
-    QCOMPARE(clock->Timer1->Mode(), 2);
+    QCOMPARE(clock->Timer1()->Mode(), 2);
     editor->close();
     breaks::current()->close();
 }

@@ -93,11 +93,11 @@ void TestPanelFront::fullScreenToggleKeepsTheClockShown() {
     const WId before = clock->winId();
     HideShowCounter counter;
     clock->installEventFilter(&counter);
-    panel->toggle->click();
+    panel->toggle()->click();
     QVERIFY(!clock->FullScreen());
     QVERIFY(clock->windowFlags() & Qt::WindowMaximizeButtonHint);
     QVERIFY(clock->windowHandle()->flags() & Qt::WindowMaximizeButtonHint);
-    panel->toggle->click();
+    panel->toggle()->click();
     QVERIFY(clock->FullScreen());
     QVERIFY(!(clock->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(!(clock->windowHandle()->flags() & Qt::WindowMaximizeButtonHint));
@@ -127,10 +127,10 @@ void TestPanelFront::settingWindowsStayInFrontOfTheirOpener() {
         panel->LittleArrows1_Up(); // the players remaining are the whole field
         opened = Window2::current();
     } else if (window == QLatin1String("custominput")) {
-        panel->PushButton1->click();
+        panel->PushButton1()->click();
         opened = custominput::current();
     } else {
-        panel->PushButton8->click();
+        panel->PushButton8()->click();
         opened = breaks::current();
     }
     QVERIFY(opened && opened->isVisible());

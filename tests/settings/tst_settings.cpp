@@ -682,45 +682,45 @@ void TestSettings::desktopReaderSoundFallback() {
 void TestSettings::prefsWithDefaults() {
     Window1& w = *Window1::reach();
     defaultLines();
-    w.StaticText10->setText(QStringLiteral("Label:"));
+    w.StaticText10()->setText(QStringLiteral("Label:"));
     prefs* p = prefs::reach();
     QCOMPARE(p->windowTitle(), QStringLiteral("Kestrova Prefs"));
     QCOMPARE(p->size(), QSize(377, 186));
-    QVERIFY(p->CheckBox1->isChecked());
-    QVERIFY(p->CheckBox2->isChecked());
-    QCOMPARE(p->EditField1->text(), QStringLiteral("$"));
-    QVERIFY(!p->PushButton1->isDefault() && !p->PushButton1->autoDefault());
+    QVERIFY(p->CheckBox1()->isChecked());
+    QVERIFY(p->CheckBox2()->isChecked());
+    QCOMPARE(p->EditField1()->text(), QStringLiteral("$"));
+    QVERIFY(!p->PushButton1()->isDefault() && !p->PushButton1()->autoDefault());
     QVERIFY(!(p->windowFlags() & Qt::WindowCloseButtonHint));
     p->grab().save(testenv::outputDir() + QStringLiteral("/prefs-window.png"));
     QTest::keyClick(p, Qt::Key_Escape);
     QVERIFY(prefs::isOpen() && p->isVisible());
     QCOMPARE(prefs::reach(), p); // not loaded again
-    p->PushButton1->click();
+    p->PushButton1()->click();
     QVERIFY(!prefs::isOpen());
     QCOMPARE(variables::saveallsettings, qint64(1));
     QCOMPARE(variables::gcurrency, QStringLiteral("$"));
     QCOMPARE(variables::noerror, qint64(0));
-    QCOMPARE(w.StaticText10->text(), QStringLiteral("Auto-Save All Settings Upon Start: On"));
+    QCOMPARE(w.StaticText10()->text(), QStringLiteral("Auto-Save All Settings Upon Start: On"));
 }
 
 void TestSettings::prefsChanges() {
     Window1& w = *Window1::reach();
     defaultLines();
     prefs* p = prefs::reach();
-    p->CheckBox1->click();
+    p->CheckBox1()->click();
     QCOMPARE(variables::saveallsettings, qint64(0)); // at once
-    p->CheckBox2->click();
+    p->CheckBox2()->click();
     QCOMPARE(variables::noerror, qint64(0)); // waits for OK
-    p->EditField1->setText(QStringLiteral("EUR"));
+    p->EditField1()->setText(QStringLiteral("EUR"));
     QCOMPARE(variables::gcurrency, QStringLiteral("$"));
     p->PushButton1_Action();
     QCOMPARE(variables::noerror, qint64(1));
     QCOMPARE(variables::gcurrency, QStringLiteral("EUR"));
-    QCOMPARE(w.StaticText10->text(), QStringLiteral("Auto-Save Settings Upon Start: Off"));
+    QCOMPARE(w.StaticText10()->text(), QStringLiteral("Auto-Save Settings Upon Start: Off"));
 
     p = prefs::reach();
-    QVERIFY(!p->CheckBox1->isChecked() && !p->CheckBox2->isChecked());
-    p->EditField1->clear();
+    QVERIFY(!p->CheckBox1()->isChecked() && !p->CheckBox2()->isChecked());
+    p->EditField1()->clear();
     p->PushButton1_Action();
     QCOMPARE(variables::gcurrency, QString());
 }
@@ -731,11 +731,11 @@ void TestSettings::prefsOddStoredValues() {
     variables::noerror = 2;
     variables::saveallsettings = 3;
     prefs* p = prefs::reach();
-    QVERIFY(!p->CheckBox1->isChecked());
-    QVERIFY(!p->CheckBox2->isChecked());
+    QVERIFY(!p->CheckBox1()->isChecked());
+    QVERIFY(!p->CheckBox2()->isChecked());
     p->PushButton1_Action();
     QCOMPARE(variables::noerror, qint64(1));
-    QCOMPARE(w.StaticText10->text(), QStringLiteral("Auto-Save Settings Upon Start: Off"));
+    QCOMPARE(w.StaticText10()->text(), QStringLiteral("Auto-Save Settings Upon Start: Off"));
 }
 
 void TestSettings::prefsCloseBoxActsAsOk() {
@@ -743,15 +743,15 @@ void TestSettings::prefsCloseBoxActsAsOk() {
     Window1& w = *Window1::reach();
     defaultLines();
     prefs* p = prefs::reach();
-    p->CheckBox1->click();
-    p->CheckBox2->click();
-    p->EditField1->setText(QStringLiteral("EUR"));
+    p->CheckBox1()->click();
+    p->CheckBox2()->click();
+    p->EditField1()->setText(QStringLiteral("EUR"));
     QVERIFY(p->close());
     QVERIFY(!prefs::isOpen());
     QCOMPARE(variables::saveallsettings, qint64(0));
     QCOMPARE(variables::noerror, qint64(1));
     QCOMPARE(variables::gcurrency, QStringLiteral("EUR"));
-    QCOMPARE(w.StaticText10->text(), QStringLiteral("Auto-Save Settings Upon Start: Off"));
+    QCOMPARE(w.StaticText10()->text(), QStringLiteral("Auto-Save Settings Upon Start: Off"));
 }
 
 void TestSettings::ewinNotice() {
@@ -761,7 +761,7 @@ void TestSettings::ewinNotice() {
     QCOMPARE(e->windowTitle(), QStringLiteral("Error Loading File"));
     QCOMPARE(e->size(), QSize(441, 96));
     QCOMPARE(e->geometry().topLeft(), QPoint(499, 402));
-    QCOMPARE(e->StaticText1->text(),
+    QCOMPARE(e->StaticText1()->text(),
              QStringLiteral("Data Files May Not Be Loaded When A Tournament Is In Progress."));
     QVERIFY(e->menuBarVisible()); // the clock is not full screen
     e->grab().save(testenv::outputDir() + QStringLiteral("/ewin-notice.png"));
@@ -770,7 +770,7 @@ void TestSettings::ewinNotice() {
     QCOMPARE(e->geometry().topLeft(), QPoint(499, 402));
     QTest::keyClick(e, Qt::Key_Escape);
     QVERIFY(ewin::isOpen());
-    e->PushButton1->click();
+    e->PushButton1()->click();
     QVERIFY(!ewin::isOpen());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ewin* again = ewin::reach();

@@ -172,9 +172,9 @@ void TestSetup::windowOpensCentredWithItsBar() {
     // top goes above the edge, as computed.
     QCOMPARE(w->geometry().topLeft(), platform::centred(QSize(1024, 600), w->size()));
     QVERIFY(w->geometry().topLeft().y() < 0);
-    QCOMPARE(w->PushButton6->captionOffset(), 0);
-    QCOMPARE(w->PushButton6->iconOffset(), 7);
-    QCOMPARE(w->popupMenu1->currentText(), QStringLiteral("15 Mins"));
+    QCOMPARE(w->PushButton6()->captionOffset(), 0);
+    QCOMPARE(w->PushButton6()->iconOffset(), 7);
+    QCOMPARE(w->popupMenu1()->currentText(), QStringLiteral("15 Mins"));
     QMenuBar* bar = w->menuBar();
     QVERIFY(bar && bar->isVisibleTo(w));
     QStringList menus;
@@ -202,14 +202,14 @@ void TestSetup::levelLengthRows() {
     QFETCH(qint64, minutes);
     QFETCH(QString, text);
     Window1 w;
-    QCOMPARE(w.popupMenu1->count(), 13);
-    QCOMPARE(w.popupMenu1->itemText(row), text);
+    QCOMPARE(w.popupMenu1()->count(), 13);
+    QCOMPARE(w.popupMenu1()->itemText(row), text);
     variables::mins = 0;
-    w.popupMenu1->setCurrentIndex(row == 3 ? 4 : 3);
-    w.popupMenu1->setCurrentIndex(row); // as the user picks it
+    w.popupMenu1()->setCurrentIndex(row == 3 ? 4 : 3);
+    w.popupMenu1()->setCurrentIndex(row); // as the user picks it
     QCOMPARE(variables::mins, minutes);
     variables::mins = 7;
-    ctl::setIndex(w.popupMenu1, row); // the same row again, from code
+    ctl::setIndex(w.popupMenu1(), row); // the same row again, from code
     QCOMPARE(variables::mins, minutes);
 }
 
@@ -218,16 +218,16 @@ void TestSetup::line161AndThePopup() {
     QStringList lines = defaultLines();
     const QString path = testenv::home() + QStringLiteral("/line161.kvr");
     writeFile(path, lines);
-    ctl::setIndex(w.popupMenu1, 0);
+    ctl::setIndex(w.popupMenu1(), 0);
     w.ReadSettings(path);
-    QCOMPARE(w.popupMenu1->currentText(), QStringLiteral("15 Mins"));
+    QCOMPARE(w.popupMenu1()->currentText(), QStringLiteral("15 Mins"));
     QCOMPARE(variables::mins, qint64(15));
 
     lines[sl::at(sl::mins)] = QStringLiteral("7");
     writeFile(path, lines);
-    ctl::setIndex(w.popupMenu1, 12);
+    ctl::setIndex(w.popupMenu1(), 12);
     w.ReadSettings(path);
-    QCOMPARE(w.popupMenu1->currentIndex(), 12);
+    QCOMPARE(w.popupMenu1()->currentIndex(), 12);
     QCOMPARE(variables::mins, qint64(7));
     // The next save takes the pop-up's minutes.
     const QString out = testenv::home() + QStringLiteral("/after161.kvr");
@@ -296,9 +296,9 @@ void TestSetup::damagedAutoSaveFileGivesDefaults() {
     QCOMPARE(variables::smallblind[1], qint64(25));
     QCOMPARE(variables::bigblind[26], qint64(400000));
     QCOMPARE(variables::mins, qint64(15));
-    QCOMPARE(w->popupMenu1->currentText(), QStringLiteral("15 Mins"));
+    QCOMPARE(w->popupMenu1()->currentText(), QStringLiteral("15 Mins"));
     QCOMPARE(variables::saveallsettings, qint64(1));
-    QCOMPARE(w->StaticText10->text(), QStringLiteral("Auto-Save All Settings Upon Start: On"));
+    QCOMPARE(w->StaticText10()->text(), QStringLiteral("Auto-Save All Settings Upon Start: On"));
 
     fifo.reset();
     if (kind == QLatin1String("folder")) {
@@ -338,14 +338,14 @@ void TestSetup::statusLine() {
     writeFile(defaults::autoSaveFile(), lines);
     Window1* w = Window1::reach();
     QCOMPARE(variables::saveallsettings, flag);
-    QCOMPARE(w->StaticText10->text(), text);
+    QCOMPARE(w->StaticText10()->text(), text);
     // Reading settings later leaves the line as it is.
     lines[sl::at(sl::saveallsettings)] = flag == 1 ? QStringLiteral("0") : QStringLiteral("1");
     const QString doc = writeFile(testenv::home() + QStringLiteral("/flip.kvr"), lines);
     w->ReadSettings(doc);
     w->doubleclick(doc);
     w->setupdefaults();
-    QCOMPARE(w->StaticText10->text(), text);
+    QCOMPARE(w->StaticText10()->text(), text);
 }
 
 void TestSetup::openReloadsCustomSounds_data() {
@@ -415,7 +415,7 @@ void TestSetup::startTournamentSavesFirst() {
     variables::nplayers = 42;
     variables::ntotalprize = 420;
     variables::ntotalchips = 84000;
-    ctl::setIndex(w->popupMenu1, 6);
+    ctl::setIndex(w->popupMenu1(), 6);
     removeDataFolder(); // gone since the window opened: created again
     w->start_Action();
     QVERIFY(variables::gameon);
@@ -478,18 +478,18 @@ void TestSetup::openAndSaveSettingsCommands() {
 
     variables::welcometext = QStringLiteral("Friday Night");
     variables::smallblind[26] = 123456;
-    ctl::setIndex(w->popupMenu1, 12);
+    ctl::setIndex(w->popupMenu1(), 12);
     fake->saveAnswers.enqueue(doc);
     bar->dispatch("FileSaveAllSettings", w);
     QCOMPARE(readLines(doc).size(), 219);
     const QStringList saved = settingsfile::compose();
 
     defaultLines();
-    ctl::setIndex(w->popupMenu1, 0);
+    ctl::setIndex(w->popupMenu1(), 0);
     fake->openAnswers.enqueue(doc);
     bar->dispatch("FileLoadAllSettings", w);
     QCOMPARE(settingsfile::compose(), saved);
-    QCOMPARE(w->popupMenu1->currentText(), QStringLiteral("90 Mins"));
+    QCOMPARE(w->popupMenu1()->currentText(), QStringLiteral("90 Mins"));
     QVERIFY(fake->messages.isEmpty());
 
     // A save that cannot be written is reported, not passed over.
@@ -504,7 +504,7 @@ void TestSetup::openAndSaveSettingsCommands() {
 void TestSetup::tournamentEndRestoresStartSettings() {
     Window1* w = Window1::reach();
     variables::welcometext = QStringLiteral("At the start");
-    ctl::setIndex(w->popupMenu1, 5);
+    ctl::setIndex(w->popupMenu1(), 5);
     w->start_Action();
     variables::welcometext = QStringLiteral("Changed while running");
     variables::mins = 60;
@@ -514,7 +514,7 @@ void TestSetup::tournamentEndRestoresStartSettings() {
     w->show();
     QCOMPARE(variables::welcometext, QStringLiteral("At the start"));
     QCOMPARE(variables::mins, qint64(25));
-    QCOMPARE(w->popupMenu1->currentText(), QStringLiteral("25 Mins"));
+    QCOMPARE(w->popupMenu1()->currentText(), QStringLiteral("25 Mins"));
 }
 
 void TestSetup::menuCommandsAndActivation() {

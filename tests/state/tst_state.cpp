@@ -47,7 +47,7 @@ void TestState::builtinDefaultsWithoutAutoSaveFile() {
     using namespace variables;
     QVERIFY(QDir(defaults::dataFolder()).exists());
     QCOMPARE(defaults::dataFolder(), testenv::home() + "/.local/share/Kestrova");
-    QCOMPARE(w.popupMenu1->currentText(), QStringLiteral("15 Mins"));
+    QCOMPARE(w.popupMenu1()->currentText(), QStringLiteral("15 Mins"));
     QCOMPARE(mins, qint64(15));
     QCOMPARE(breaktext[25], QStringLiteral("This Is Break # 25"));
     QCOMPARE(breaktext[9], QStringLiteral("This Is Break # 9"));
