@@ -3,6 +3,7 @@
 #include "app/Module1.h"
 #include "app/builtin.h"
 #include "app/numbers.h"
+#include "app/startup.h"
 #include "app/windows.h"
 #include "clock/background.h"
 #include "clock/bottomline.h"
@@ -199,6 +200,8 @@ void timerwindow::Event_Open() {
     lastMouseMoveTime = platform::current().now();
     myBubble = std::make_unique<cBubble>(width(), height());
     syncAnimationTimer();
+    // The setup's work and the pictures built on the way here are gone.
+    startup::releaseFreedMemory();
 }
 
 // ---- ticks ---------------------------------------------------------------
@@ -299,6 +302,7 @@ void timerwindow::ShowThisBackground(qint64 type) {
     variables::custompic3 = background::stretched(variables::custompic, size());
     BackgroundRotateTime = platform::current().now();
     BackgroundRotateCurrentIndex = recorded;
+    startup::releaseFreedMemory(); // the previous pictures
 }
 
 void timerwindow::drawthescreen() {
