@@ -33,15 +33,15 @@ void TestTextncolorsBackground::backgroundRows() {
     QCOMPARE(w->PopupMenu1()->currentIndex(), 6);
     QVERIFY(w->preview()->backdrop().isNull());
     QVERIFY(custompic.isNull());
-    const QImage* fiery = builtin::_x_bk4d();
-    QVERIFY(fiery);
+    QVERIFY(builtin::_x_bk4d());
+    const QImage fiery = *builtin::_x_bk4d(); // the cache keeps one background only
     for (int row = 1; row <= 4; ++row) {
         w->PopupMenu1()->setCurrentIndex(row);
         QCOMPARE(custompic.size(), QSize(640, 425));
         QCOMPARE(custompic2.size(), QSize(280, 200));
         QCOMPARE(w->preview()->backdrop(), custompic2);
     }
-    QCOMPARE(custompic.pixelColor(5, 5), fiery->pixelColor(5, 5)); // drawn at its own size
+    QCOMPARE(custompic.pixelColor(5, 5), fiery.pixelColor(5, 5)); // drawn at its own size
     const QImage last = custompic;
     w->PopupMenu1()->setCurrentIndex(6);
     QCOMPARE(custompic, last);
