@@ -17,6 +17,7 @@
 // level ticks (driven one after the other, each with its render and paint)
 // and after the running phases, and the cost of the longest texts a
 // settings file can hold (a 16 MB top message and bottom message).
+#include "app/startup.h"
 #include "clock/timerwindow.h"
 #include "state/defaults.h"
 #include "state/variables.h"
@@ -246,6 +247,7 @@ int hold(int argc, char** argv, int seconds) {
 } // namespace
 
 int main(int argc, char** argv) {
+    startup::prepareProcess(); // the program's own memory settings
     int seconds = 60, renders = 300, holdFor = -1, onlyAnim = -1;
     QSize only;
     for (int i = 1; i < argc; ++i) {
