@@ -17,6 +17,7 @@
 // level ticks (driven one after the other, each with its render and paint)
 // and after the running phases, and the cost of the longest texts a
 // settings file can hold (a 16 MB top message and bottom message).
+#include "app/startup.h"
 #include "clock/timerwindow.h"
 #include "state/defaults.h"
 #include "state/variables.h"
@@ -125,12 +126,16 @@ int runSize(int argc, char** argv, QSize size, int seconds, int renders, int onl
             frame();
             QCoreApplication::processEvents();
         });
-        // A render with nothing kept from the previous one (a new picture),
-        // as after a resize or a new background.
+        // A render and paint with nothing kept from the previous one, as
+        // after a resize or a new background: two backgrounds taken in turn.
+        const QImage pictures[2] = {variables::custompic3, variables::custompic3.copy()};
+        int turn = 0;
         const Stats full = timeIt(renders / 5 + 1, [&] {
-            w->temppic = QImage();
+            variables::custompic3 = pictures[turn ^= 1];
             frame();
+            QCoreApplication::processEvents();
         });
+        variables::custompic3 = pictures[0];
         const char* mode = anim ? "animation on " : "animation off";
         std::printf("  full render, %s           %7.2f ms %7.2f ms\n", mode, full.median, full.p95);
         std::printf("  drawthescreen, %s        %7.2f ms %7.2f ms\n", mode, render.median,
@@ -242,6 +247,7 @@ int hold(int argc, char** argv, int seconds) {
 } // namespace
 
 int main(int argc, char** argv) {
+    startup::prepareProcess(); // the program's own memory settings
     int seconds = 60, renders = 300, holdFor = -1, onlyAnim = -1;
     QSize only;
     for (int i = 1; i < argc; ++i) {

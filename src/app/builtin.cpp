@@ -27,8 +27,23 @@ Cache& cache() {
     return c;
 }
 
+// The clock's backgrounds are big (a few megabytes each) and the clock shows
+// one at a time; every caller takes its own reference at once. Only the one
+// handed out last is kept, so that the rotation through all of them does not
+// keep every one.
+void dropOtherBackgrounds(const QString& file) {
+    static const char* const backgrounds[] = {file::bk1, file::bk2b, file::feltb, file::bk4d};
+    bool isBackground = false;
+    for (const char* b : backgrounds)
+        isBackground = isBackground || file == QLatin1String(b);
+    if (!isBackground) return;
+    for (const char* b : backgrounds)
+        if (file != QLatin1String(b)) cache().pictures.remove(QString::fromLatin1(b));
+}
+
 QImage* picture(const char* name, bool whiteIsTransparent = false) {
     const QString file = QString::fromLatin1(name);
+    dropOtherBackgrounds(file);
     auto& slot = cache().pictures[file];
     if (!slot) {
         QImage img = platform::readPicture(base() + file);

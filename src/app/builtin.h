@@ -2,8 +2,11 @@
 // The pictures and the alert sound that ship with the program. Each accessor
 // opens its file on first use and hands out the same object afterwards; a
 // picture that failed to open is tried again next time, the sound only once
-// per run. The file names come from the list src/app/builtin.files, which
-// the generator (tools/genres) and the build share.
+// per run. Of the four backgrounds (bk1, bk2b, feltb, bk4d) only the one
+// asked for last is kept: asking for another releases it, so a caller takes
+// its own copy (a shared QImage) at once. The file names come from the list
+// src/app/builtin.files, which the generator (tools/genres) and the build
+// share.
 #include "platform/sound.h"
 #include <QImage>
 #include <QString>

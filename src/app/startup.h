@@ -8,4 +8,8 @@ namespace startup {
 // ending the program without a word.
 void prepareProcess();
 
+// Hands memory the program freed back to the system (glibc keeps freed heap
+// pages for reuse otherwise). Worth it after big pictures were dropped.
+void releaseFreedMemory();
+
 } // namespace startup

@@ -137,7 +137,9 @@ void Renderer::clear() {
     layouts_.clear();
     nextSprites_.clear();
     nextLayouts_.clear();
-    drawn_.clear();
+    items_.clear();
+    blank_ = true;
+    size_ = QSize();
     drawnKey_ = 0;
     prepared_ = QImage();
     preparedKey_ = 0;
@@ -189,45 +191,57 @@ QImage Renderer::sprite(const QString& text, int px, const QColor& colour, const
     return nextSprites_.insert(key, img).value();
 }
 
-bool Renderer::render(QImage& target, const Scene& scene, QRegion* changed) {
+QRegion Renderer::take(const Scene& scene, bool whole) {
     const QSize size = scene.size.expandedTo(QSize(1, 1));
     const QRect all(QPoint(0, 0), size);
-    if (target.size() != size || target.format() != QImage::Format_ARGB32_Premultiplied)
-        target = QImage(size, QImage::Format_ARGB32_Premultiplied);
     if (scene.background.isNull()) {
-        target.fill(Qt::black);
-        drawnKey_ = 0;
-        if (changed) *changed = QRegion(all);
-        return false;
+        // Nothing to draw over: the picture goes blank, and a background
+        // that is no longer shown is not kept.
+        items_.clear();
+        prepared_ = QImage();
+        preparedKey_ = 0;
+        size_ = size;
+        blank_ = true;
+        return QRegion(all);
     }
 
-    // The target still holds exactly what the previous call left in it only
-    // when it is the same picture, untouched since: any write through Qt,
-    // and any new picture, changes its cache key.
-    const bool sameTarget = drawnKey_ != 0 && target.cacheKey() == drawnKey_;
     const qint64 oldKey = preparedKey_;
     const QSize oldSize = prepared_.size();
-    const QImage& bg = prepared(scene.background, size);
-    uchar* bits = target.bits();
-    const bool sameBase = sameTarget && oldKey == preparedKey_ && oldSize == size &&
-                          bg.bytesPerLine() == target.bytesPerLine();
+    const bool wasBlank = blank_;
+    prepared(scene.background, size);
+    const bool sameBase = !whole && !wasBlank && oldKey == preparedKey_ && oldSize == size;
+    size_ = size;
+    blank_ = false;
 
     // What this call draws over the background, in drawing order.
-    struct Item {
-        Overlay overlay;
-        QImage sprite; // shared with the kept one: the hash may drop or move it
-    };
     std::vector<Item> items;
     if (scene.icon && !scene.icon->isNull())
         items.push_back(
-            {{QRect(QPoint(0, 0), scene.icon->size()), QStringLiteral("icon")}, QImage()});
-    QRect bubbleRect;
+            {{QRect(QPoint(0, 0), scene.icon->size()), QStringLiteral("icon")}, *scene.icon});
     if (scene.bubble) {
         const Bubble& b = *scene.bubble;
-        bubbleRect = QRect(toInt(b.x), toInt(b.y), toInt(b.size), toInt(b.size));
-        items.push_back({{bubbleRect.adjusted(-2, -2, 2, 2),
-                          QStringLiteral("bubble %1 %2").arg(b.transparency).arg(b.colour.rgba())},
-                         QImage()});
+        const QRect rect =
+            QRect(toInt(b.x), toInt(b.y), toInt(b.size), toInt(b.size)).adjusted(-2, -2, 2, 2) &
+            all;
+        // The bubble is blended by hand into a picture of its own: Qt hands
+        // an antialiased fill to its thread pool, and waking those threads 30
+        // times a second costs more than the fill itself.
+        QImage img;
+        if (!rect.isEmpty()) {
+            img = QImage(rect.size(), QImage::Format_ARGB32_Premultiplied);
+            img.fill(Qt::transparent);
+            Bubble at = b;
+            at.x = toInt(b.x) - rect.x();
+            at.y = toInt(b.y) - rect.y();
+            fillCircle(img, QRegion(img.rect()), at);
+        }
+        items.push_back({{rect, QStringLiteral("bubble %1 %2 %3 %4 %5")
+                                    .arg(b.x)
+                                    .arg(b.y)
+                                    .arg(b.size)
+                                    .arg(b.transparency)
+                                    .arg(b.colour.rgba())},
+                         img});
     }
     for (const Line& line : scene.lines) {
         if (line.size < 1) continue; // no size to draw at
@@ -255,42 +269,13 @@ bool Renderer::render(QImage& target, const Scene& scene, QRegion* changed) {
     if (!sameBase) {
         damage = QRegion(all);
     } else {
-        for (size_t i = 0; i < std::max(items.size(), drawn_.size()); ++i) {
-            const bool inNew = i < items.size(), inOld = i < drawn_.size();
-            if (inNew && inOld && items[i].overlay == drawn_[i]) continue;
+        for (size_t i = 0; i < std::max(items.size(), items_.size()); ++i) {
+            const bool inNew = i < items.size(), inOld = i < items_.size();
+            if (inNew && inOld && items[i].overlay == items_[i].overlay) continue;
             if (inNew) damage += items[i].overlay.rect;
-            if (inOld) damage += drawn_[i].rect;
+            if (inOld) damage += items_[i].overlay.rect;
         }
         damage &= all;
-    }
-
-    if (damage == QRegion(all)) {
-        std::memcpy(bits, bg.constBits(), size_t(bg.sizeInBytes()));
-    } else {
-        for (const QRect& r : damage) {
-            const qsizetype bpl = target.bytesPerLine();
-            for (int y = r.top(); y <= r.bottom(); ++y)
-                std::memcpy(bits + y * bpl + r.left() * 4, bg.constBits() + y * bpl + r.left() * 4,
-                            size_t(r.width()) * 4);
-        }
-    }
-
-    if (!damage.isEmpty()) {
-        QPainter p(&target);
-        p.setClipRegion(damage);
-        for (const Item& item : items) {
-            if (!damage.intersects(item.overlay.rect)) continue;
-            if (!item.sprite.isNull()) {
-                p.drawImage(item.overlay.rect.topLeft(), item.sprite);
-            } else if (item.overlay.key == QLatin1String("icon")) {
-                p.drawImage(0, 0, *scene.icon);
-            } else {
-                // The bubble is blended by hand: Qt hands a fill this big to
-                // its thread pool, and waking those threads 30 times a second
-                // costs more than the fill itself.
-                fillCircle(target, damage, *scene.bubble);
-            }
-        }
     }
 
     // Only what this call drew is kept for the next: a line that changes
@@ -300,10 +285,65 @@ bool Renderer::render(QImage& target, const Scene& scene, QRegion* changed) {
     nextSprites_.clear();
     layouts_.swap(nextLayouts_);
     nextLayouts_.clear();
+    items_ = std::move(items);
+    return damage;
+}
 
-    drawn_.clear();
-    for (const Item& item : items)
-        drawn_.push_back(item.overlay);
+void Renderer::drawItems(QPainter& p, const QRegion& region) const {
+    p.save();
+    p.setClipRegion(region);
+    for (const Item& item : items_)
+        if (!item.sprite.isNull() && region.intersects(item.overlay.rect))
+            p.drawImage(item.overlay.rect.topLeft(), item.sprite);
+    p.restore();
+}
+
+void Renderer::paint(QPainter& p, const QRegion& region) const {
+    const QRect scene = blank_ ? QRect() : QRect(QPoint(0, 0), size_) & prepared_.rect();
+    // The pictures are opaque: a plain blend of them is a copy, and takes
+    // Qt's direct blit (the "source" mode would go through its threaded
+    // fills).
+    for (const QRect& r : region) {
+        const QRect in = r & scene;
+        if (!in.isEmpty()) p.drawImage(in.topLeft(), prepared_, in);
+        for (const QRect& out : QRegion(r).subtracted(QRegion(in)))
+            p.fillRect(out, Qt::black);
+    }
+    if (!blank_) drawItems(p, region & scene);
+}
+
+bool Renderer::render(QImage& target, const Scene& scene, QRegion* changed) {
+    const QSize size = scene.size.expandedTo(QSize(1, 1));
+    const QRect all(QPoint(0, 0), size);
+    if (target.size() != size || target.format() != QImage::Format_ARGB32_Premultiplied)
+        target = QImage(size, QImage::Format_ARGB32_Premultiplied);
+
+    // The target still holds exactly what the previous call left in it only
+    // when it is the same picture, untouched since: any write through Qt,
+    // and any new picture, changes its cache key.
+    const bool sameTarget = drawnKey_ != 0 && target.cacheKey() == drawnKey_;
+    const QRegion damage = take(scene, !sameTarget);
+    if (blank_) {
+        target.fill(Qt::black);
+        drawnKey_ = 0;
+        if (changed) *changed = QRegion(all);
+        return false;
+    }
+
+    if (!damage.isEmpty()) {
+        uchar* bits = target.bits();
+        const qsizetype bpl = target.bytesPerLine();
+        if (damage == QRegion(all) && prepared_.bytesPerLine() == bpl) {
+            std::memcpy(bits, prepared_.constBits(), size_t(prepared_.sizeInBytes()));
+        } else {
+            for (const QRect& r : damage)
+                for (int y = r.top(); y <= r.bottom(); ++y)
+                    std::memcpy(bits + y * bpl + r.left() * 4,
+                                prepared_.constScanLine(y) + r.left() * 4, size_t(r.width()) * 4);
+        }
+        QPainter p(&target);
+        drawItems(p, damage);
+    }
     drawnKey_ = target.cacheKey();
     if (changed) *changed = damage;
     return true;

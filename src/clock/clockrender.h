@@ -5,12 +5,13 @@
 //
 // Every call leaves the whole picture showing the whole scene, but the work
 // that does not change between calls is kept: the background already
-// stretched to the picture's size, the text lines the previous call drew
-// already rasterised for their text, size and colour, and the picture of the
-// previous call. Only where
-// something differs from the previous call (the bubble's old and new places,
-// a text that changed) is the background put back and drawn over again; the
-// region returned says where, so that only that part needs showing anew.
+// stretched to the picture's size and the text lines the previous call drew,
+// already rasterised for their text, size and colour. Only where something
+// differs from the previous call (the bubble's old and new places, a text
+// that changed) is the background put back and drawn over again; the region
+// returned says where, so that only that part needs showing anew. The clock
+// window keeps no picture of its own: it paints those parts straight into
+// the window's own buffer.
 #include <QColor>
 #include <QHash>
 #include <QImage>
@@ -20,6 +21,8 @@
 #include <QString>
 #include <optional>
 #include <vector>
+
+class QPainter;
 
 namespace clockrender {
 
@@ -69,6 +72,15 @@ class Renderer {
     // when the target is not the one drawn last time).
     bool render(QImage& target, const Scene& scene, QRegion* changed = nullptr);
 
+    // The window's way, which keeps no picture of its own: takes the scene
+    // that paint() draws from now on, and returns the part of it that
+    // differs from the scene taken before (all of it when `whole` is set,
+    // the size or background changed, or there is no background).
+    QRegion take(const Scene& scene, bool whole = false);
+    // Draws the given part of the scene taken last: blank (black) without a
+    // background or outside the scene's size.
+    void paint(QPainter& p, const QRegion& region) const;
+
     // Drops everything kept between calls.
     void clear();
 
@@ -87,12 +99,18 @@ class Renderer {
     // The part of a line (in the line's own coordinates) rasterised.
     QImage sprite(const QString& text, int pixelSize, const QColor& colour, const QRect& part);
     const QImage& prepared(const QImage& background, QSize size);
+    void drawItems(QPainter& p, const QRegion& region) const;
 
-    // Something drawn over the background, as the previous call left it.
+    // Something drawn over the background: where, what it is (to tell
+    // whether it changed), and its picture.
     struct Overlay {
         QRect rect;
         QString key;
         bool operator==(const Overlay&) const = default;
+    };
+    struct Item {
+        Overlay overlay;
+        QImage sprite; // shared with the kept line: the hash may drop or move it
     };
 
     // The previous call's lines, and this call's as it finds or makes them.
@@ -100,8 +118,10 @@ class Renderer {
     QHash<QString, Layout> layouts_, nextLayouts_;
     QImage prepared_;
     qint64 preparedKey_ = 0;
-    std::vector<Overlay> drawn_;
-    qint64 drawnKey_ = 0; // the cache key of the picture the previous call left
+    QSize size_;
+    bool blank_ = true;       // the scene taken last has no background
+    std::vector<Item> items_; // the scene taken last, in drawing order
+    qint64 drawnKey_ = 0;     // the cache key of the picture render() left
 };
 
 } // namespace clockrender

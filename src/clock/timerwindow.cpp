@@ -3,6 +3,7 @@
 #include "app/Module1.h"
 #include "app/builtin.h"
 #include "app/numbers.h"
+#include "app/startup.h"
 #include "app/windows.h"
 #include "clock/background.h"
 #include "clock/bottomline.h"
@@ -179,7 +180,8 @@ void timerwindow::Event_Open() {
         startingtimertext();
         custompic = background::copyOf(builtin::_x_bk1());
         custompic3 = background::stretched(custompic, size());
-        temppic = background::newPicture(size());
+        // Blank until the first level tick draws.
+        renderer_.clear();
         lastMouseMoveTime = platform::current().now();
         myBubble = std::make_unique<cBubble>(width(), height());
         syncAnimationTimer();
@@ -192,13 +194,14 @@ void timerwindow::Event_Open() {
     placeHolders();
 
     startingtimertext();
-    temppic = background::newPicture(size());
     update();
     core_->salttext = QStringLiteral("Start");
     drawthescreen();
     lastMouseMoveTime = platform::current().now();
     myBubble = std::make_unique<cBubble>(width(), height());
     syncAnimationTimer();
+    // The setup's work and the pictures built on the way here are gone.
+    startup::releaseFreedMemory();
 }
 
 // ---- ticks ---------------------------------------------------------------
@@ -299,6 +302,7 @@ void timerwindow::ShowThisBackground(qint64 type) {
     variables::custompic3 = background::stretched(variables::custompic, size());
     BackgroundRotateTime = platform::current().now();
     BackgroundRotateCurrentIndex = recorded;
+    startup::releaseFreedMemory(); // the previous pictures
 }
 
 void timerwindow::drawthescreen() {
@@ -333,18 +337,18 @@ void timerwindow::drawthescreen() {
         line(c.sbottomtext, thetextcolor[5], textsize[5],
              num::addSat(bottomtext_->y(), textsize[5]));
     }
-    QRegion changed;
-    if (renderer_.render(temppic, scene, &changed)) update(changed);
+    // Without a background the picture goes blank, but nothing asks for it
+    // to be shown before the next repaint.
+    const QRegion changed = renderer_.take(scene);
+    if (!scene.background.isNull() && !changed.isEmpty()) update(changed);
     syncAnimationTimer();
 }
 
+// The window's own buffer is the clock's only full picture: the parts asked
+// for are drawn into it straight from the background and the kept lines.
 void timerwindow::paintEvent(QPaintEvent* e) {
-    if (temppic.isNull()) return;
-    // The picture is opaque: a plain blend of it is a copy, and takes Qt's
-    // direct blit (the "source" mode would go through its threaded fills).
     QPainter p(this);
-    for (const QRect& r : e->region())
-        p.drawImage(r.topLeft(), temppic, r);
+    renderer_.paint(p, e->region());
 }
 
 void timerwindow::resizeEvent(QResizeEvent* e) {

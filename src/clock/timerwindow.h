@@ -1,9 +1,9 @@
 #pragma once
 // The clock window of a running tournament, the screen the players watch.
 // It opens full screen when "Start Tournament" reaches it and closes when
-// the tournament ends. Everything it shows is drawn into one picture that
-// the window copies to the screen; its six labels are invisible holders
-// whose top edges place the drawn texts.
+// the tournament ends. Everything it shows is drawn straight into the
+// window's own buffer, only where it changed; its six labels are invisible
+// holders whose top edges place the drawn texts.
 #include "clock/cBubble.h"
 #include "clock/clockcore.h"
 #include "clock/clockrender.h"
@@ -40,7 +40,6 @@ class timerwindow : public platform::SingleWindow<timerwindow, QWidget> {
     // The tournament's run state and rules; the panel and the setting
     // windows reach it through the window seam.
     ClockCore& core() { return *core_; }
-    QImage temppic;
     QDateTime BackgroundRotateTime; // invalid until the first choice
     qint64 BackgroundRotateCurrentIndex = 1;
     QDateTime lastMouseMoveTime;

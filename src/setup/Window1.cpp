@@ -13,6 +13,7 @@
 #include "setup/BevelButton.h"
 #include "state/defaults.h"
 #include "state/variables.h"
+#include <QBackingStore>
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
@@ -292,6 +293,9 @@ void Window1::start_Action() {
     startingplayers = nplayers;
     windows::startClock();
     hide();
+    // Hidden for the whole tournament: its buffer is given back, and made
+    // anew at the window's size when it shows again.
+    if (QBackingStore* store = backingStore()) store->resize(QSize(1, 1));
     startingprizepool = ntotalprize;
     startingchips = ntotalchips;
 }

@@ -233,6 +233,11 @@ void TestApp::picturesAreCachedAndRetriedWhenMissing() {
     QCOMPARE(first->pixelColor(0, 0), QColor(Qt::red));
     QFile::remove(dir + QStringLiteral("/bk1d.bmp"));
     QCOMPARE(builtin::_x_bk1(), first); // cached: no second read
+    // Only the background asked for last stays cached: the clock's rotation
+    // would otherwise keep all four full pictures.
+    writeBmp(dir + QStringLiteral("/bk2b.bmp"), Qt::blue);
+    QCOMPARE(builtin::_x_bk2b()->pixelColor(0, 0), QColor(Qt::blue));
+    QVERIFY(builtin::_x_bk1() == nullptr); // released, read anew, and its file is gone
     builtin::setFolder(QStringLiteral(":/res/"));
 }
 

@@ -11,6 +11,7 @@
 #include "clock/timerwindow.h"
 #include "platform/fakeplatform.h"
 #include "platform/littlearrows.h"
+#include "shown.h"
 #include "state/defaults.h"
 #include "state/variables.h"
 #include "testenv.h"
@@ -92,12 +93,13 @@ inline bool showsCurrentState(timerwindow* w, const char* step) {
     const clockrender::Scene scene = sceneOf(w);
     QImage full;
     clockrender::Renderer().render(full, scene);
-    if (w->temppic.size() != full.size()) return false;
+    const QImage shown = shownPicture(w);
+    if (shown.size() != full.size()) return false;
     int off = 0;
     QRect box;
     for (int y = 0; y < full.height(); ++y) {
         const auto* a = reinterpret_cast<const QRgb*>(full.constScanLine(y));
-        const auto* b = reinterpret_cast<const QRgb*>(w->temppic.constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
         for (int x = 0; x < full.width(); ++x) {
             const int d =
                 std::max({qAbs(qRed(a[x]) - qRed(b[x])), qAbs(qGreen(a[x]) - qGreen(b[x])),

@@ -33,15 +33,15 @@ void TestTextncolorsBackground::backgroundRows() {
     QCOMPARE(w->PopupMenu1()->currentIndex(), 6);
     QVERIFY(w->preview()->backdrop().isNull());
     QVERIFY(custompic.isNull());
-    const QImage* fiery = builtin::_x_bk4d();
-    QVERIFY(fiery);
+    QVERIFY(builtin::_x_bk4d());
+    const QImage fiery = *builtin::_x_bk4d(); // the cache keeps one background only
     for (int row = 1; row <= 4; ++row) {
         w->PopupMenu1()->setCurrentIndex(row);
         QCOMPARE(custompic.size(), QSize(640, 425));
         QCOMPARE(custompic2.size(), QSize(280, 200));
         QCOMPARE(w->preview()->backdrop(), custompic2);
     }
-    QCOMPARE(custompic.pixelColor(5, 5), fiery->pixelColor(5, 5)); // drawn at its own size
+    QCOMPARE(custompic.pixelColor(5, 5), fiery.pixelColor(5, 5)); // drawn at its own size
     const QImage last = custompic;
     w->PopupMenu1()->setCurrentIndex(6);
     QCOMPARE(custompic, last);
@@ -242,7 +242,7 @@ void TestTextncolorsBackground::okDuringTournament() {
     custompic = solid({50, 40}, QColor(1, 2, 3));
     custompic3 = background::stretched(custompic, c->size());
     c->drawthescreen();
-    const QImage shownBefore = c->temppic;
+    const QImage shownBefore = shownPicture(c);
     {
         const QSignalBlocker block(w->PopupMenu1()); // the row as stored, not as built here
         w->PopupMenu1()->setCurrentIndex(row);
@@ -268,7 +268,7 @@ void TestTextncolorsBackground::okDuringTournament() {
                  6,
              qPrintable(got.name() + QLatin1Char(' ') + want.name()));
     // Shown at once, or left to the clock's next repaint.
-    QCOMPARE(c->temppic != shownBefore, repaint);
+    QCOMPARE(shownPicture(c) != shownBefore, repaint);
     if (repaint) QVERIFY(showsCurrentState(c, "OK"));
     c->drawthescreen();
     QVERIFY(showsCurrentState(c, "next repaint"));
@@ -284,7 +284,7 @@ void TestTextncolorsBackground::clockFollowsEveryChange() {
     QVERIFY(showsCurrentState(c, "opening"));
 
     w->LittleArrows1_Up(w->LittleArrows1(2));
-    QCOMPARE(c->temppic.isNull(), false);
+    QCOMPARE(shownPicture(c).isNull(), false);
     QVERIFY(showsCurrentState(c, "timer larger"));
     for (int i = 0; i < 30; ++i)
         w->LittleArrows1_Up(w->LittleArrows1(2));

@@ -14,6 +14,7 @@
 #include "panel/controlpanel.h"
 #include "platform/fakeplatform.h"
 #include "setup/Window1.h"
+#include "shown.h"
 #include "state/defaults.h"
 #include "state/variables.h"
 #include "testenv.h"

@@ -44,7 +44,7 @@ void TestClockBackgrounds::backgrounds() {
         QCOMPARE(custompic.size(), builtin::_x_bk1()->size());
         QCOMPARE(custompic.pixelColor(7, 7), QColor(200, 200, 200));
         QCOMPARE(custompic3.pixelColor(1900, 1000), QColor(200, 200, 200));
-        QCOMPARE(w->temppic.pixelColor(1900, 700), QColor(200, 200, 200));
+        QCOMPARE(shownPicture(w).pixelColor(1900, 700), QColor(200, 200, 200));
     } else {
         const QImage src =
             QImage(QStringLiteral(":/res/") + picture).convertToFormat(custompic.format());
@@ -87,7 +87,7 @@ void TestClockBackgrounds::customBackgroundUnreadable() {
     fake->onMessage = [&](const platform::Message&) {
         // Everything the ticks use is there while the message is up.
         timerwindow* w = timerwindow::current();
-        QVERIFY(w && w->myBubble && !w->temppic.isNull() && !custompic3.isNull());
+        QVERIFY(w && w->myBubble && !custompic3.isNull());
     };
     timerwindow* w = open();
     QCOMPARE(fake->messageTexts(),

@@ -200,11 +200,11 @@ void TestClockDigits::animationFrames() {
     // Off: the frame timer rests, and a frame changes and draws nothing.
     QCOMPARE(w->Timer4()->Mode(), 0);
     const qint64 t = w->myBubble->Transparency, size = w->myBubble->Size;
-    const QImage before = w->temppic.copy();
+    const QImage before = shownPicture(w);
     w->Timer4_Action();
     QCOMPARE(w->myBubble->Transparency, t);
     QCOMPARE(w->myBubble->Size, size);
-    QCOMPARE(w->temppic, before);
+    QCOMPARE(shownPicture(w), before);
 
     // Switched on while the tournament runs: it runs again from the next
     // render (or housekeeping tick on), from where the bubble stood.
@@ -221,7 +221,7 @@ void TestClockDigits::animationFrames() {
     QCOMPARE(w->myBubble->X, qint64(700));
     const QRect r(int(w->myBubble->X), int(w->myBubble->Y), int(w->myBubble->Size),
                   int(w->myBubble->Size));
-    const QColor centre = w->temppic.pixelColor(r.center());
+    const QColor centre = shownPicture(w).pixelColor(r.center());
     const QColor under = custompic3.pixelColor(r.center());
     QVERIFY(centre.red() > under.red()); // a translucent red circle over the background
 

@@ -60,7 +60,7 @@ void TestClockLevels::opensAtLevelOne() {
     QCOMPARE(w->txtTimeRemaining()->y(), 85);
     QCOMPARE(w->toptext()->text(), welcometext);
     QCOMPARE(w->bottomtext()->y(), 1080 - 84);
-    QCOMPARE(w->temppic.size(), QSize(1920, 1080));
+    QCOMPARE(shownPicture(w).size(), QSize(1920, 1080));
     QVERIFY(w->lastMouseMoveTime.isValid());
     QVERIFY(w->myBubble);
 

@@ -39,7 +39,7 @@ void TestClockRender::renderPlacesLines() {
     w->alttext()->move(5, 420);
     w->toptext()->move(4, 11);
     w->drawthescreen();
-    const QImage pic = w->temppic;
+    const QImage pic = shownPicture(w);
 
     // White is drawn and kept as (250, 250, 250); nearly white is left alone.
     QCOMPARE(thetextcolor[1], QColor(250, 250, 250));
@@ -73,15 +73,15 @@ void TestClockRender::renderPlacesLines() {
     HideTimeRemaining = true;
     w->core().sblindstext.clear();
     w->drawthescreen();
-    QCOMPARE(inkRows(w->temppic, thetextcolor[1], 0, 110).first, -1);
-    QCOMPARE(inkRows(w->temppic, thetextcolor[1], 111).second, 120 + 50 - 1);
-    QCOMPARE(inkRows(w->temppic, thetextcolor[3]).first, -1);
+    QCOMPARE(inkRows(shownPicture(w), thetextcolor[1], 0, 110).first, -1);
+    QCOMPARE(inkRows(shownPicture(w), thetextcolor[1], 111).second, 120 + 50 - 1);
+    QCOMPARE(inkRows(shownPicture(w), thetextcolor[3]).first, -1);
 
     // Moving a holder moves its text; its colour and size change nothing.
     w->toptext()->move(4, 19);
     w->toptext()->setFont(QFont(QStringLiteral("Arial"), 99));
     w->drawthescreen();
-    QCOMPARE(inkRows(w->temppic, thetextcolor[4]).second, 19 + 30 - 1);
+    QCOMPARE(inkRows(shownPicture(w), thetextcolor[4]).second, 19 + 30 - 1);
 }
 
 void TestClockRender::renderMatchesDirectDrawing() {
@@ -204,18 +204,18 @@ void TestClockRender::incrementalFramesMatchFullRenders() {
 
 void TestClockRender::renderWithoutBackground() {
     timerwindow* w = open();
-    const QImage before = w->temppic;
-    w->update(); // nothing pending from here on is ours
+    const QImage before = shownPicture(w);
     custompic3 = QImage();
     w->drawthescreen();
-    QCOMPARE(w->temppic.size(), w->size());
-    QCOMPARE(w->temppic.pixelColor(960, 200), QColor(Qt::black)); // blank
-    QCOMPARE(thetextcolor[2], QColor(250, 250, 250));             // render stopped before
+    QCOMPARE(shownPicture(w), before); // no repaint asked for
+    w->repaint();
+    QCOMPARE(shownPicture(w).size(), w->size());
+    QCOMPARE(shownPicture(w).pixelColor(960, 200), QColor(Qt::black)); // blank
+    QCOMPARE(thetextcolor[2], QColor(250, 250, 250));                  // render stopped before
     // A render with a background after one without: shown again.
     custompic3 = solid(QSize(100, 100), Qt::darkGreen);
     w->drawthescreen();
-    QCOMPARE(w->temppic.pixelColor(1900, 1070), QColor(Qt::darkGreen)); // stretched
-    Q_UNUSED(before);
+    QCOMPARE(shownPicture(w).pixelColor(1900, 1070), QColor(Qt::darkGreen)); // stretched
 }
 
 void TestClockRender::absurdSizesStayBounded() {
@@ -227,12 +227,12 @@ void TestClockRender::absurdSizesStayBounded() {
     timerwindow* w = open();
     w->tog();
     w->drawthescreen();
-    QCOMPARE(w->temppic.size(), QSize(800, 600));
+    QCOMPARE(shownPicture(w).size(), QSize(800, 600));
     QCOMPARE(w->bottomtext()->y(), 600 - 84);
     // The 64-pixel bottom line is still there.
     w->core().sbottomtext = QStringLiteral("HHHH");
     w->drawthescreen();
-    QVERIFY(inkRows(w->temppic, thetextcolor[5]).first > 500);
+    QVERIFY(inkRows(shownPicture(w), thetextcolor[5]).first > 500);
 }
 
 void TestClockRender::resizeMovesBottomLine() {
@@ -242,7 +242,7 @@ void TestClockRender::resizeMovesBottomLine() {
     QCoreApplication::sendPostedEvents();
     QCOMPARE(w->bottomtext()->y(), 700 - 84);
     QCOMPARE(w->bottomtext()->width(), 990);
-    QCOMPARE(w->temppic.size(), QSize(1000, 700));
+    QCOMPARE(shownPicture(w).size(), QSize(1000, 700));
     QCOMPARE(w->countdowntext()->y(), 89);
 }
 

@@ -114,14 +114,14 @@ void TestClockWindow::idleHiding() {
     w->Timer3_Action();
     QVERIFY(!w->Canvas1()->isHidden());
     QCOMPARE(w->cursor().shape(), Qt::ArrowCursor);
-    const QColor iconPixel = w->temppic.pixelColor(3, 3);
+    const QColor iconPixel = shownPicture(w).pixelColor(3, 3);
     fake->advance(1);
     w->Timer3_Action();
     QVERIFY(w->Canvas1()->isHidden());
     QCOMPARE(w->cursor().shape(), Qt::BlankCursor);
-    QCOMPARE(w->temppic.pixelColor(3, 3), iconPixel); // until the next render
+    QCOMPARE(shownPicture(w).pixelColor(3, 3), iconPixel); // until the next render
     w->drawthescreen();
-    QCOMPARE(w->temppic.pixelColor(3, 3), custompic3.pixelColor(3, 3));
+    QCOMPARE(shownPicture(w).pixelColor(3, 3), custompic3.pixelColor(3, 3));
 
     // A letter does not wake it; Escape and Space do, unhandled.
     QKeyEvent a(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
@@ -147,7 +147,7 @@ void TestClockWindow::idleHiding() {
                      Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &move);
     QVERIFY(!w->Canvas1()->isHidden());
-    QCOMPARE(w->temppic.pixelColor(3, 3), iconPixel);
+    QCOMPARE(shownPicture(w).pixelColor(3, 3), iconPixel);
 }
 
 void TestClockWindow::togglesFullScreen() {
@@ -160,7 +160,7 @@ void TestClockWindow::togglesFullScreen() {
     QVERIFY(w->MenuBarVisible());
     QVERIFY(w->LiveResize);
     QVERIFY(w->windowFlags() & Qt::WindowMaximizeButtonHint);
-    QCOMPARE(w->temppic.size(), QSize(800, 600));
+    QCOMPARE(shownPicture(w).size(), QSize(800, 600));
     QCOMPARE(w->bottomtext()->y(), 600 - 84);
     QCOMPARE(custompic3.cacheKey(), fullBackground.cacheKey()); // stretched, not rebuilt
     QVERIFY(w->isVisible());

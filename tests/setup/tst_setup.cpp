@@ -1,4 +1,5 @@
 #include "app/MenuBar1.h"
+#include "app/windows.h"
 #include "clock/timerwindow.h"
 #include "platform/codeset.h"
 #include "platform/fakeplatform.h"
@@ -10,6 +11,7 @@
 #include "settingsfixture.h"
 #include "setup/BevelButton.h"
 #include "setup/Window1.h"
+#include "shown.h"
 #include "state/defaults.h"
 #include "state/variables.h"
 #include "testenv.h"
@@ -77,6 +79,7 @@ class TestSetup : public QObject {
     void openReloadsCustomSounds_data();
     void openReloadsCustomSounds();
     void startTournamentSavesFirst();
+    void hiddenSetupGivesBackItsBuffer();
     void startTournamentWithoutAutoSave();
     void startTournamentWhenSaveFails();
     void openAndSaveSettingsCommands();
@@ -429,6 +432,21 @@ void TestSetup::startTournamentSavesFirst() {
     QCOMPARE(saved.at(sl::at(sl::nplayers)), QStringLiteral("42"));
     QCOMPARE(saved.at(sl::at(sl::mins)), QStringLiteral("30"));
     QVERIFY(fake->messages.isEmpty());
+}
+
+void TestSetup::hiddenSetupGivesBackItsBuffer() {
+    platform::FakeGuard fake;
+    Window1* w = Window1::reach();
+    w->show();
+    const QImage before = shownPicture(w);
+    QCOMPARE(before.size(), w->size());
+    w->start_Action();
+    QVERIFY(!w->isVisible());
+    QVERIFY(w->backingStore()->size().width() * w->backingStore()->size().height() <= 1);
+    // Shown again after the tournament: painted whole at its size.
+    windows::clockClosed();
+    QVERIFY(w->isVisible());
+    QCOMPARE(shownPicture(w), before);
 }
 
 void TestSetup::startTournamentWithoutAutoSave() {
