@@ -123,18 +123,18 @@ void custominput::CreateControls() {
 void custominput::createLevel(int level) {
     const Block& b = blockOf(level);
     const Row& r = kRows[size_t(level)];
-    struct Spec {
+    struct FieldPlace {
         FieldSet* set;
         const char* name;
         int left, top;
         void (custominput::*handler)(LevelField*);
     };
-    const Spec specs[] = {
+    const FieldPlace places[] = {
         {&smalls_, "small", b.small, r.smallTop, &custominput::small_TextChange},
         {&bigs_, "big", b.big, r.bigTop, &custominput::big_TextChange},
         {&antes_, "ante", b.ante, r.anteTop, &custominput::ante_TextChange},
     };
-    for (const Spec& s : specs) {
+    for (const FieldPlace& s : places) {
         auto* f = new LevelField(level, content_);
         (*s.set)[size_t(level)] = f;
         f->setObjectName(QLatin1String(s.name));
