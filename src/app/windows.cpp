@@ -65,6 +65,10 @@ void readDocument(const QString& path) {
     Window1::reach()->doubleclick(path);
 }
 
+void placeSettingWindow(QWidget* w, form::MenuBarFlag& flag, QSize content) {
+    form::openSettingWindow(w, flag, form::opening(variables::gameon, clockFullScreen()), content);
+}
+
 void openSchedule() {
     custominput::reach()->show();
 }

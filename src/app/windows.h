@@ -3,6 +3,8 @@
 // running clock and end a tournament only through here, so a window's own
 // source includes no other window's header and a new window touches its own
 // folder and this file.
+#include "platform/formkit.h"
+#include <QSize>
 #include <QString>
 
 class ClockCore;
@@ -26,6 +28,10 @@ void openLoadingNotice();
 void readDocument(const QString& path);
 
 // ---- setting windows, from the setup window's steps and the panel ---------
+// Opens a setting window as the tournament's state asks: centred with its
+// menu bar while no tournament runs, in place while one does, its bar hidden
+// while the clock fills the screen (see form::opening).
+void placeSettingWindow(QWidget* w, form::MenuBarFlag& flag, QSize content = QSize());
 void openSchedule();
 void openBreaks();
 void openPlayers();

@@ -264,12 +264,7 @@ void audio::test2_Action() {
 
 void audio::Event_Open() {
     using namespace variables;
-    form::Opening o = form::opening(gameon, gameon && windows::clockFullScreen());
-    // The content area is what is centred, wherever the frame then goes.
-    if (o.centre)
-        setGeometry(QRect(platform::centred(platform::current().screenSize(), size()), size()));
-    o.centre = false;
-    form::openSettingWindow(this, menuBar_, o);
+    windows::placeSettingWindow(this, menuBarFlag);
 
     selectStored(RadioButton1_, group1_, audiosetting,
                  [this](RadioButton1* m) { RadioButton1_Action(m); });

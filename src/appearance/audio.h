@@ -55,7 +55,7 @@ class audio : public platform::SingleWindow<audio, platform::SettingDialog> {
     QPushButton* done() const { return done_; }
     QPushButton* test2() const { return test2_; }
 
-    bool MenuBarVisible() const { return menuBar_.MenuBarVisible(); }
+    bool MenuBarVisible() const { return menuBarFlag.MenuBarVisible(); }
 
     // Handlers, run by the controls' events; tests call them directly.
     void RadioButton2_Action(RadioButton2* member);
@@ -74,7 +74,7 @@ class audio : public platform::SingleWindow<audio, platform::SettingDialog> {
     void CreateControls();
     void _CreateControls0();
 
-    form::MenuBarFlag menuBar_;
+    form::MenuBarFlag menuBarFlag;
     QGroupBox* GroupBox2_ = nullptr;
     std::array<RadioButton2*, 3> RadioButton2_{};
     QButtonGroup* group2_ = nullptr;

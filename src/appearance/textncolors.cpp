@@ -372,8 +372,7 @@ void textncolors::Event_Open() {
     for (qint64 i = 1; i <= 5; ++i)
         sampleOfSize(i)->setTextSize(look::sampleSize(textsize[size_t(i)]));
 
-    form::openSettingWindow(this, menuBar,
-                            form::opening(gameon, gameon && windows::clockFullScreen()));
+    windows::placeSettingWindow(this, menuBarFlag);
 
     ctl::setText(EditField1_, welcometext);
     cbShowBlindNumber_->setChecked(ShowBlindNumber);

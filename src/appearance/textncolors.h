@@ -140,7 +140,7 @@ class textncolors : public platform::SingleWindow<textncolors, platform::Setting
 
     // Whether the menu bar shows while this window is in front; it has none
     // of its own on this desktop.
-    form::MenuBarFlag menuBar;
+    form::MenuBarFlag menuBarFlag;
 
     // Handlers, run by the controls' events; tests call them directly.
     void done_Action();

@@ -256,8 +256,7 @@ void configwindow::Event_Open() {
     for (int i = 1; i <= kPlaces; ++i)
         ranktext_Open(ranktext(i));
 
-    const form::Opening o = form::opening(variables::gameon, windows::clockFullScreen());
-    form::openSettingWindow(this, menuBar_, o);
+    windows::placeSettingWindow(this, menuBarFlag);
 
     doneopening_ = false;
     // Every text written here runs its field's handler, which recomputes

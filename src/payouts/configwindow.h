@@ -65,7 +65,7 @@ class configwindow : public platform::SingleWindow<configwindow, platform::Setti
 
     // Whether the menu bar would show while the window is in front; the
     // window has no bar of its own on this desktop.
-    bool MenuBarVisible() const { return menuBar_.MenuBarVisible(); }
+    bool MenuBarVisible() const { return menuBarFlag.MenuBarVisible(); }
 
     // The three flags, for looking at; only the handlers set them.
     bool doneopening() const { return doneopening_; }
@@ -140,7 +140,7 @@ class configwindow : public platform::SingleWindow<configwindow, platform::Setti
     // then the store and the close.
     void checkAndStore(bool all);
 
-    form::MenuBarFlag menuBar_;
+    form::MenuBarFlag menuBarFlag;
     bool doneopening_ = false;
     bool editingmoney_ = false;
     bool editingpercents_ = false;

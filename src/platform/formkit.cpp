@@ -191,9 +191,9 @@ QAction* menuEntry(QObject* owner, const QString& name, const QString& caption,
     return a;
 }
 
-void openSettingWindow(QWidget* w, MenuBarFlag& flag, Opening o) {
+void openSettingWindow(QWidget* w, MenuBarFlag& flag, Opening o, QSize content) {
     if (o.menuBarVisible) flag.setMenuBarVisible(*o.menuBarVisible);
-    if (o.centre) platform::centreOnMainScreen(w);
+    if (o.centre) platform::centreOnMainScreen(w, content);
 }
 
 QString oneLine(const QString& text) {

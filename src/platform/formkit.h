@@ -118,9 +118,10 @@ class MenuBarFlag {
 QAction* menuEntry(QObject* owner, const QString& name, const QString& caption,
                    const QString& shortcut);
 
-// Applies an opening to a setting window:
-// centres it on the main screen or leaves it, and sets its menu-bar flag.
-void openSettingWindow(QWidget* w, MenuBarFlag& flag, Opening o);
+// Applies an opening to a setting window: centres it on the main screen (by
+// its content's size when given, see platform::centreOnMainScreen) or leaves
+// it, and sets its menu-bar flag.
+void openSettingWindow(QWidget* w, MenuBarFlag& flag, Opening o, QSize content = QSize());
 
 // A text kept on one line: every line break becomes one blank, because the
 // settings and layout files hold one value per line.

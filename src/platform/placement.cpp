@@ -20,9 +20,9 @@ void placeContent(QWidget* w, QPoint topLeft) {
     w->setGeometry(QRect(topLeft, w->size()));
 }
 
-void centreOnMainScreen(QWidget* w) {
+void centreOnMainScreen(QWidget* w, QSize content) {
     if (QLayout* l = w->layout()) l->activate();
-    placeContent(w, centred(current().screenSize(), w->size()));
+    placeContent(w, centred(current().screenSize(), content.isValid() ? content : w->size()));
 }
 
 } // namespace platform

@@ -14,7 +14,9 @@ QPoint centred(QSize screen, QSize window);
 // Puts a window's content area (not its frame) at a point of the screen.
 void placeContent(QWidget* w, QPoint topLeft);
 
-// Places a window so that its content is centred on the main screen.
-void centreOnMainScreen(QWidget* w);
+// Places a window so that its content is centred on the main screen. A
+// window with its own menu bar above the content passes the content's size:
+// the window, bar included, then starts where that content would.
+void centreOnMainScreen(QWidget* w, QSize content = QSize());
 
 } // namespace platform

@@ -115,8 +115,7 @@ void breaks::setDependentEnabled(bool on) {
 }
 
 void breaks::Event_Open() {
-    const form::Opening o = form::opening(variables::gameon, windows::clockFullScreen());
-    form::openSettingWindow(this, menuBarFlag, o);
+    windows::placeSettingWindow(this, menuBarFlag);
 
     CheckBox1_->setChecked(variables::enablebreaks);
     setDependentEnabled(variables::enablebreaks);

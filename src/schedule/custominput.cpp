@@ -312,11 +312,7 @@ QList<QWidget*> custominput::customControls() const {
 }
 
 void custominput::Event_Open() {
-    const form::Opening o = form::opening(variables::gameon, windows::clockFullScreen());
-    if (o.menuBarVisible) menuBarFlag.setMenuBarVisible(*o.menuBarVisible);
-    if (o.centre)
-        platform::placeContent(
-            this, platform::centred(platform::current().screenSize(), QSize(kWidth, kHeight)));
+    windows::placeSettingWindow(this, menuBarFlag, QSize(kWidth, kHeight));
 
     for (int i = 1; i <= 26; ++i) {
         const size_t k = size_t(i);

@@ -131,8 +131,7 @@ QAction* tablelayout::FileOpenTableLayout() const {
 void tablelayout::Event_Open() {
     // Centred by the cells' area alone; the window, menu bar included,
     // starts at that corner.
-    platform::placeContent(
-        this, platform::centred(platform::current().screenSize(), QSize(kWidth, kHeight)));
+    platform::centreOnMainScreen(this, QSize(kWidth, kHeight));
 
     for (int e = 1; e <= kTables * kRows; ++e) {
         Cell* c = newCell();
