@@ -79,21 +79,11 @@ QAction* MenuBar1::item(const QString& name) const {
 }
 
 QMenuBar* MenuBar1::buildBar(QWidget* parent) {
-    auto* bar = new QMenuBar(parent);
-    bar->setObjectName(QStringLiteral("MenuBar1"));
-    // Qt puts no access letters into bars of its own; keep the "&" captions
-    // as they are so that Alt+F opens File.
-    QHash<QString, QMenu*> menus;
-    for (const Item& i : items_) {
-        if (i.kind == Kind::Title) {
-            QMenu* m = bar->addMenu(i.caption);
-            m->setObjectName(i.name);
-            menus.insert(i.name, m);
-        } else if (QMenu* m = menus.value(i.menu)) {
-            m->addAction(i.action);
-        }
-    }
-    return bar;
+    // The "&" captions stay as they are, so that Alt+F opens File.
+    form::MenuBarBuilder b(parent, QStringLiteral("MenuBar1"));
+    for (const Item& i : items_)
+        b.add(i.menu, i.name, i.caption, i.action);
+    return b.bar();
 }
 
 void MenuBar1::addShortcutsTo(QWidget* window) {

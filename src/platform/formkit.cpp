@@ -8,6 +8,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QValidator>
@@ -189,6 +190,23 @@ QAction* menuEntry(QObject* owner, const QString& name, const QString& caption,
         a->setShortcutContext(Qt::WindowShortcut);
     }
     return a;
+}
+
+MenuBarBuilder::MenuBarBuilder(QWidget* parent, const QString& objectName)
+    : bar_(new QMenuBar(parent)) {
+    bar_->setObjectName(objectName);
+    bar_->setNativeMenuBar(false);
+}
+
+void MenuBarBuilder::add(const QString& menu, const QString& name, const QString& caption,
+                         QAction* action) {
+    if (menu.isEmpty()) {
+        QMenu* m = bar_->addMenu(caption);
+        m->setObjectName(name);
+        menus_.insert(name, m);
+    } else if (QMenu* m = menus_.value(menu)) {
+        m->addAction(action);
+    }
 }
 
 void openSettingWindow(QWidget* w, MenuBarFlag& flag, Opening o, QSize content) {

@@ -3,6 +3,7 @@
 // their indices, label fitting, the setting windows' opening placement, the
 // menu-bar flag and single-line texts. One copy here, used by every window.
 #include <QFont>
+#include <QHash>
 #include <QRect>
 #include <QString>
 #include <QVariant>
@@ -13,7 +14,9 @@
 class QAction;
 class QDialog;
 class QObject;
+class QAction;
 class QLabel;
+class QMenu;
 class QLineEdit;
 class QMenuBar;
 class QWidget;
@@ -117,6 +120,20 @@ class MenuBarFlag {
 // the entry's window is the active one.
 QAction* menuEntry(QObject* owner, const QString& name, const QString& caption,
                    const QString& shortcut);
+
+// A window's own menu bar, built from a menu's entries in order: an entry
+// with no menu is a title, the others go into the title they name. The bar
+// stays inside its window (this desktop has no global menu bar).
+class MenuBarBuilder {
+  public:
+    MenuBarBuilder(QWidget* parent, const QString& objectName);
+    void add(const QString& menu, const QString& name, const QString& caption, QAction* action);
+    QMenuBar* bar() const { return bar_; }
+
+  private:
+    QMenuBar* bar_;
+    QHash<QString, QMenu*> menus_;
+};
 
 // Applies an opening to a setting window: centres it on the main screen (by
 // its content's size when given, see platform::centreOnMainScreen) or leaves

@@ -80,19 +80,8 @@ QAction* tablelayoutmenu::item(const QString& name) const {
 }
 
 QMenuBar* tablelayoutmenu::buildBar(QWidget* parent) {
-    auto* bar = new QMenuBar(parent);
-    bar->setObjectName(QStringLiteral("tablelayoutmenu"));
-    // Linux has no global menu bar: the bar stays inside the window.
-    bar->setNativeMenuBar(false);
-    QHash<QString, QMenu*> menus;
-    for (const Item& i : items_) {
-        if (i.menu.isEmpty()) {
-            QMenu* m = bar->addMenu(i.caption);
-            m->setObjectName(i.name);
-            menus.insert(i.name, m);
-        } else if (QMenu* m = menus.value(i.menu)) {
-            m->addAction(i.action);
-        }
-    }
-    return bar;
+    form::MenuBarBuilder b(parent, QStringLiteral("tablelayoutmenu"));
+    for (const Item& i : items_)
+        b.add(i.menu, i.name, i.caption, i.action);
+    return b.bar();
 }
