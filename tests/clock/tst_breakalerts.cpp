@@ -1,35 +1,12 @@
 // The alerts and breaks of a running tournament with the level alert and the
 // break alert set apart, so that one cannot pass for the other, and with
 // breaks as often as the schedule allows them.
-#include "app/windows.h"
-#include "clock/timerwindow.h"
-#include "platform/fakeplatform.h"
-#include "setup/Window1.h"
-#include "state/defaults.h"
-#include "state/variables.h"
+#include "clockfixture.h"
 #include "testenv.h"
-#include <QFile>
-#include <memory>
 
-using namespace variables;
-
-namespace {
-
-// Sets the remaining time digits, e.g. remaining(0, 0, 0, 1) for 00:01.
-void remaining(qint64 m2, qint64 m1, qint64 s2, qint64 s1) {
-    rmins2 = m2;
-    rmins1 = m1;
-    rsec2 = s2;
-    rsec1 = s1;
-}
-
-} // namespace
-
-class TestBreakAlerts : public QObject {
+class TestBreakAlerts : public QObject, public ClockFixture {
     Q_OBJECT
 
-    std::unique_ptr<platform::FakeGuard> guard;
-    platform::FakePlatform* fake = nullptr;
     QString levelSound, breakSound;
 
   private slots:
@@ -43,11 +20,7 @@ class TestBreakAlerts : public QObject {
 };
 
 void TestBreakAlerts::init() {
-    resetToStartValues();
-    custompic = custompic3 = QImage();
-    guard = std::make_unique<platform::FakeGuard>();
-    fake = &**guard;
-    defaults::setBuiltin(nullptr);
+    setUp();
     // Two custom sounds of different names: what plays tells which alert it was.
     const QString dir = testenv::freshDir(QStringLiteral("sounds"));
     levelSound = dir + QStringLiteral("/level.wav");
@@ -59,12 +32,9 @@ void TestBreakAlerts::init() {
 }
 
 void TestBreakAlerts::cleanup() {
-    if (timerwindow* w = timerwindow::current()) w->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    if (Window1* s = Window1::current()) s->hide();
+    // The sounds came from this case's fake: gone before it goes.
     tune = tune2 = nullptr;
-    fake = nullptr;
-    guard.reset();
+    tearDown();
 }
 
 void TestBreakAlerts::twoMinuteWarning_data() {

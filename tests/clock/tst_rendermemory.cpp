@@ -4,6 +4,7 @@
 #include "clock/background.h"
 #include "clock/clockrender.h"
 #include "clock/timerwindow.h"
+#include "clockfixture.h"
 #include "platform/fakeplatform.h"
 #include "setup/Window1.h"
 #include "state/defaults.h"
@@ -15,12 +16,6 @@
 using namespace variables;
 
 namespace {
-
-QImage solid(QSize size, QColor c) {
-    QImage img(size, QImage::Format_ARGB32_Premultiplied);
-    img.fill(c);
-    return img;
-}
 
 QImage felt() {
     return QImage(QStringLiteral(":/res/feltb.bmp"))

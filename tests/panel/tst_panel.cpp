@@ -1,5 +1,6 @@
 #include "clock/timerwindow.h"
 #include "panel/controlpanel.h"
+#include "panelfixture.h"
 #include "platform/codeset.h"
 #include "platform/fakeplatform.h"
 #include "platform/littlearrows.h"
@@ -27,10 +28,8 @@ QString countdown() {
 
 } // namespace
 
-class TestPanel : public QObject {
+class TestPanel : public QObject, public PanelFixture {
     Q_OBJECT
-    platform::FakeGuard* fake = nullptr;
-    timerwindow* clock = nullptr;
     controlpanel* panel = nullptr;
 
   private slots:
@@ -54,27 +53,12 @@ class TestPanel : public QObject {
 };
 
 void TestPanel::init() {
-    variables::resetToStartValues();
-    QDir(defaults::dataFolder()).removeRecursively();
-    fake = new platform::FakeGuard;
-    Window1* setup = Window1::reach();
-    setup->setupdefaults();
-    setup->hide();
-    variables::gameon = true;
-    clock = timerwindow::reach();
+    startTournament();
     panel = controlpanel::reach();
 }
 
 void TestPanel::cleanup() {
-    if (Window2::current()) Window2::current()->close();
-    if (controlpanel::current()) controlpanel::current()->close();
-    if (timerwindow::current()) {
-        variables::gameon = false;
-        timerwindow::current()->close();
-    }
-    flushDeletes();
-    delete fake;
-    fake = nullptr;
+    closeAll();
 }
 
 void TestPanel::opensFromTheClockState() {

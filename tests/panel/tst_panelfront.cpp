@@ -5,6 +5,7 @@
 #include "app/windows.h"
 #include "clock/timerwindow.h"
 #include "panel/controlpanel.h"
+#include "panelfixture.h"
 #include "platform/fakeplatform.h"
 #include "schedule/breaks.h"
 #include "schedule/custominput.h"
@@ -33,10 +34,8 @@ class HideShowCounter : public QObject {
 
 } // namespace
 
-class TestPanelFront : public QObject {
+class TestPanelFront : public QObject, public PanelFixture {
     Q_OBJECT
-    platform::FakeGuard* fake = nullptr;
-    timerwindow* clock = nullptr;
 
   private slots:
     void init();
@@ -49,27 +48,11 @@ class TestPanelFront : public QObject {
 };
 
 void TestPanelFront::init() {
-    variables::resetToStartValues();
-    QDir(defaults::dataFolder()).removeRecursively();
-    fake = new platform::FakeGuard;
-    Window1* setup = Window1::reach();
-    setup->setupdefaults();
-    setup->hide();
-    variables::gameon = true;
-    clock = timerwindow::reach();
+    startTournament();
 }
 
 void TestPanelFront::cleanup() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->inherits("platform::SettingDialog") && w->isVisible()) w->close();
-    if (controlpanel::current()) controlpanel::current()->close();
-    if (timerwindow::current()) {
-        variables::gameon = false;
-        timerwindow::current()->close();
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    delete fake;
-    fake = nullptr;
+    closeAll();
 }
 
 void TestPanelFront::panelIsTheClocksTransient() {
