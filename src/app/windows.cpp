@@ -9,6 +9,7 @@
 #include "panel/controlpanel.h"
 #include "payouts/configwindow.h"
 #include "payouts/rusure.h"
+#include "platform/placement.h"
 #include "schedule/breaks.h"
 #include "schedule/custominput.h"
 #include "settings/ewin.h"
@@ -142,14 +143,7 @@ void openPanel() {
     bringForward<controlpanel>();
 }
 void keepInFrontOfClock(QWidget* w) {
-    timerwindow* clockWindow = timerwindow::current();
-    if (!w || !clockWindow || w == clockWindow) return;
-    // Both need their window-system windows now: the transient hint is sent
-    // when the window shows.
-    w->winId();
-    clockWindow->winId();
-    if (QWindow* handle = w->windowHandle())
-        handle->setTransientParent(clockWindow->windowHandle());
+    platform::keepInFrontOf(w, timerwindow::current());
 }
 
 void openPlayersHint() {

@@ -2,6 +2,7 @@
 #include "platform/platform.h"
 #include <QLayout>
 #include <QWidget>
+#include <QWindow>
 #include <cmath>
 
 namespace platform {
@@ -18,6 +19,15 @@ void placeContent(QWidget* w, QPoint topLeft) {
     // For a window, move() places the frame; the geometry is the content's,
     // so the title bar does not push the content down.
     w->setGeometry(QRect(topLeft, w->size()));
+}
+
+void keepInFrontOf(QWidget* w, QWidget* opener) {
+    if (!w || !opener || w == opener) return;
+    // Both need their window-system windows now: the hint goes out as the
+    // window shows.
+    w->winId();
+    opener->winId();
+    if (QWindow* handle = w->windowHandle()) handle->setTransientParent(opener->windowHandle());
 }
 
 void centreOnMainScreen(QWidget* w, QSize content) {

@@ -14,6 +14,10 @@ QPoint centred(QSize screen, QSize window);
 // Puts a window's content area (not its frame) at a point of the screen.
 void placeContent(QWidget* w, QPoint topLeft);
 
+// Tells the window manager to keep w in front of opener (w becomes its
+// transient), without making w opener's child: the opener may close first.
+void keepInFrontOf(QWidget* w, QWidget* opener);
+
 // Places a window so that its content is centred on the main screen. A
 // window with its own menu bar above the content passes the content's size:
 // the window, bar included, then starts where that content would.

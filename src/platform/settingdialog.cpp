@@ -1,4 +1,5 @@
 #include "platform/settingdialog.h"
+#include "platform/placement.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
@@ -17,11 +18,9 @@ void SettingDialog::setVisible(bool visible) {
         // big dialog over the small panel would end up in a corner).
         if (!testAttribute(Qt::WA_Moved)) adjustPosition(nullptr);
         QWidget* opener = QApplication::activeWindow();
-        if (opener && opener != this && opener->windowHandle()) {
-            winId();
-            if (!windowHandle()->transientParent())
-                windowHandle()->setTransientParent(opener->windowHandle());
-        }
+        if (opener && opener->windowHandle() &&
+            !(windowHandle() && windowHandle()->transientParent()))
+            keepInFrontOf(this, opener);
     }
     QDialog::setVisible(visible);
     if (visible) {
