@@ -118,6 +118,10 @@ void TestScheduleEditor::editorDuringTournamentStaysInPlace() {
 
 void TestScheduleEditor::editorLayoutAndTabOrder() {
     custominput* w = custominput::reach();
+    // Levels 1 to 26, no more.
+    for (const char* column : {"small", "big", "ante"})
+        QCOMPARE(w->findChildren<QLineEdit*>(column).size(), 26);
+    QVERIFY(w->small(1) && w->ante(26) && !w->small(0) && !w->big(27));
     QCOMPARE(w->small(6)->geometry(), QRect(58, 177, 80, 22));
     QCOMPARE(w->big(6)->geometry(), QRect(156, 178, 80, 22));
     QCOMPARE(w->big(19)->geometry(), QRect(512, 177, 80, 22));
