@@ -17,6 +17,8 @@ class TestState : public QObject {
     void startValues();
     void minuteChoices();
     void builtinDefaultsWithoutAutoSaveFile();
+    void builtinLevelTable();
+    void builtinScalars();
     void defaultsKeepSixSettings();
 };
 
@@ -37,8 +39,11 @@ void TestState::minuteChoices() {
     QCOMPARE(minutes::forRow(3), 15);
     QCOMPARE(minutes::forRow(13), -1);
     QCOMPARE(minutes::forRow(-1), -1);
-    QCOMPARE(minutes::rowTexts().first(), QStringLiteral("3 Mins"));
-    QCOMPARE(minutes::rowTexts().last(), QStringLiteral("90 Mins"));
+    QCOMPARE(minutes::rowTexts(),
+             (QStringList{"3 Mins", "5 Mins", "10 Mins", "15 Mins", "20 Mins", "25 Mins", "30 Mins",
+                          "35 Mins", "40 Mins", "45 Mins", "50 Mins", "60 Mins", "90 Mins"}));
+    QCOMPARE(minutes::forRow(0), 3);
+    QCOMPARE(minutes::forRow(12), 90);
 }
 
 void TestState::builtinDefaultsWithoutAutoSaveFile() {
@@ -69,6 +74,80 @@ void TestState::builtinDefaultsWithoutAutoSaveFile() {
     QCOMPARE(breaksafterevery, qint64(4));
     QCOMPARE(bmins, qint64(5));
     QCOMPARE(enablebreaks, false);
+}
+
+// The 26 built-in levels as published: small blind, big blind, ante.
+void TestState::builtinLevelTable() {
+    const qint64 levels[26][3] = {
+        {25, 25, 0},
+        {25, 50, 0},
+        {50, 75, 0},
+        {50, 100, 0},
+        {75, 150, 0},
+        {100, 200, 25},
+        {150, 300, 25},
+        {200, 400, 50},
+        {400, 800, 50},
+        {500, 1000, 50},
+        {500, 1500, 50},
+        {1000, 2000, 100},
+        {1500, 3000, 100},
+        {2000, 4000, 100},
+        {3000, 6000, 200},
+        {5000, 10000, 200},
+        {5000, 15000, 500},
+        {10000, 20000, 500},
+        {15000, 30000, 500},
+        {20000, 40000, 1000},
+        {30000, 60000, 1000},
+        {50000, 100000, 2000},
+        {50000, 150000, 2000},
+        {100000, 200000, 10000},
+        {150000, 300000, 10000},
+        {200000, 400000, 10000},
+    };
+    Window1 w;
+    w.setupdefaults();
+    for (size_t i = 1; i <= 26; ++i) {
+        const QString level = QStringLiteral("level %1").arg(i);
+        QVERIFY2(variables::smallblind[i] == levels[i - 1][0], qPrintable(level));
+        QVERIFY2(variables::bigblind[i] == levels[i - 1][1], qPrintable(level));
+        QVERIFY2(variables::currentante[i] == levels[i - 1][2], qPrintable(level));
+    }
+}
+
+// Values that play parallel roles get each their own default.
+void TestState::builtinScalars() {
+    Window1 w;
+    w.setupdefaults();
+    using namespace variables;
+    QCOMPARE(nbuyin, qint64(10));
+    QCOMPARE(nccp, qint64(2000));
+    QCOMPARE(nplayers, qint64(10));
+    QCOMPARE(ntotalprize, qint64(100));
+    QCOMPARE(ntotalchips, qint64(20000));
+    QCOMPARE(nnumberpayouts, qint64(1));
+    QCOMPARE(npercents[1], QStringLiteral("100.00"));
+    QCOMPARE(npayout[2], QStringLiteral("0.00"));
+    QCOMPARE(rebuyamount, qint64(10));
+    QCOMPARE(rebuychips, qint64(1000));
+    QCOMPARE(addonamount, qint64(10));
+    QCOMPARE(addonchips, qint64(1000));
+    QCOMPARE(mins, qint64(15));
+    QCOMPARE(bmins, qint64(5));
+    QCOMPARE(breaktext[1], QStringLiteral("This Is Break # 1"));
+    QCOMPARE(breaktext[10], QStringLiteral("This Is Break # 10"));
+    QCOMPARE(welcometext, QStringLiteral("Hold'em Tournament"));
+    QCOMPARE(scrolltext, QStringLiteral("Shuffle Up And Deal"));
+    const qint64 sizes[] = {64, 140, 64, 60, 64};
+    const qint64 tops[] = {89, 264, 417, 1, 520};
+    for (size_t k = 1; k <= 5; ++k) {
+        QCOMPARE(textsize[k], sizes[k - 1]);
+        QCOMPARE(textv[k], tops[k - 1]);
+    }
+    QCOMPARE(audiosetting, qint64(0));
+    QCOMPARE(audiosetting2, qint64(0));
+    QCOMPARE(noerror, qint64(0));
 }
 
 void TestState::defaultsKeepSixSettings() {

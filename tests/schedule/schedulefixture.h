@@ -1,0 +1,74 @@
+#pragma once
+// What the schedule and break tests share: the built-in schedule they start
+// from, the editor's level fields by column, and small helpers to click and
+// close.
+#include "platform/fakeplatform.h"
+#include "schedule/breaks.h"
+#include "schedule/custominput.h"
+#include "schedule/schedulecalc.h"
+#include "state/defaults.h"
+#include "state/variables.h"
+#include "testenv.h"
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QStringList>
+#include <QToolButton>
+#include <QtTest>
+#include <limits>
+
+Q_DECLARE_METATYPE(schedule::Column)
+
+namespace schedulefixture {
+
+inline constexpr qint64 kMax = std::numeric_limits<qint64>::max();
+
+inline void builtinState() {
+    variables::resetToStartValues();
+    defaults::setBuiltin([](int row) { variables::mins = minutes::forRow(row); });
+}
+
+// Closes whatever window a test left open and lets Qt delete it.
+inline void closeWindows() {
+    if (custominput* w = custominput::current()) w->close();
+    if (breaks* w = breaks::current()) w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+inline QString n(qint64 v) {
+    return QString::number(v);
+}
+
+// A mouse click on the control that the window names so, as the director
+// presses it, and the deletions that a close left behind.
+inline void press(QWidget* window, const char* name) {
+    auto* b = window->findChild<QAbstractButton*>(QString::fromLatin1(name));
+    QVERIFY2(b, name);
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The next control that Tab gives the focus to.
+inline QWidget* nextTabStop(QWidget* w) {
+    for (QWidget* x = w->nextInFocusChain(); x && x != w; x = x->nextInFocusChain())
+        if ((x->focusPolicy() & Qt::TabFocus) && x->isEnabled() && x->isVisibleTo(x->window()))
+            return x;
+    return nullptr;
+}
+
+inline QLineEdit* levelField(custominput* w, schedule::Column c, int level) {
+    switch (c) {
+    case schedule::Column::Small:
+        return w->small(level);
+    case schedule::Column::Big:
+        return w->big(level);
+    case schedule::Column::Ante:
+        break;
+    }
+    return w->ante(level);
+}
+
+inline QStringList levelTexts(custominput* w, int level) {
+    return {w->small(level)->text(), w->big(level)->text(), w->ante(level)->text()};
+}
+
+} // namespace schedulefixture
