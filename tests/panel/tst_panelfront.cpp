@@ -145,6 +145,10 @@ void TestPanelFront::worksheetStaysInFrontOfTheClock() {
     QWidget* sheet = tablelayout::current();
     QVERIFY(sheet && sheet->isVisible());
     QCOMPARE(sheet->parentWidget(), nullptr); // the clock may close under it
+    // The type the window system writes the relation for, keeping its boxes.
+    QCOMPARE(sheet->windowHandle()->type(), Qt::Dialog);
+    QVERIFY(sheet->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(sheet->windowFlags() & Qt::WindowMaximizeButtonHint);
 
     // The window manager raises the clock with its transients whenever the
     // panel is used: the worksheet is one of them, pressed once or twice.
