@@ -35,6 +35,20 @@ template <class W> W* bringForward() {
     return w;
 }
 
+// A document window opened while the clock runs stays in front of it as the
+// panel does: the window manager raises the clock with its panel whenever
+// the panel is used, and would bury any window that is not the clock's too.
+template <class W> W* bringForwardOverClock() {
+    W* w = W::reach();
+    if (!w) return nullptr;
+    if (timerwindow::current()) keepInFrontOfClock(w);
+    if (w->isMinimized()) w->showNormal();
+    w->show();
+    w->raise();
+    w->activateWindow();
+    return w;
+}
+
 } // namespace
 
 void openSetup() {
@@ -95,15 +109,13 @@ void openAppearance() {
     bringForward<textncolors>();
 }
 void openWorksheet() {
-    tablelayout* w = bringForward<tablelayout>();
-    if (w && w->isMinimized()) w->showNormal();
+    bringForwardOverClock<tablelayout>();
 }
 void openAbout() {
     bringForward<AboutBox>();
 }
 void openInstructions() {
-    helpwindow* w = bringForward<helpwindow>();
-    if (w && w->isMinimized()) w->showNormal();
+    bringForwardOverClock<helpwindow>();
 }
 
 void startClock() {

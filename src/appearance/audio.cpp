@@ -158,6 +158,7 @@ void audio::_CreateControls0() {
         l->setPalette(pal);
         l->setWordWrap(true);
         l->setTextInteractionFlags(Qt::NoTextInteraction);
+        l->setTextFormat(Qt::PlainText);
         return l;
     };
     const QString captions[3] = {QStringLiteral("Use Built In Sound"), QStringLiteral("None"),

@@ -90,6 +90,7 @@ void Canvas::paintEvent(QPaintEvent*) {
 }
 
 Sample::Sample(const QString& text, QWidget* parent) : QLabel(text, parent) {
+    setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     setTextInteractionFlags(Qt::NoTextInteraction);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -123,6 +124,31 @@ void Sample::setTextColor(const QColor& c) {
 void Sample::paintEvent(QPaintEvent* e) {
     if (size_ <= 0) return;
     QLabel::paintEvent(e);
+}
+
+void Sample::clipTo(const QWidget* area) {
+    area_ = area;
+    updateClip();
+}
+
+void Sample::moveEvent(QMoveEvent* e) {
+    QLabel::moveEvent(e);
+    updateClip();
+}
+
+void Sample::resizeEvent(QResizeEvent* e) {
+    QLabel::resizeEvent(e);
+    updateClip();
+}
+
+void Sample::updateClip() {
+    if (!area_) return;
+    // Both rectangles are in the parent's coordinates, which may lie far out
+    // (a position from a file): intersect them there, then shift.
+    const QRect shown = area_->geometry() & geometry();
+    // An empty mask would mean no mask at all; a sample wholly off the area
+    // gets a mask that covers none of it.
+    setMask(shown.isEmpty() ? QRegion(-1, -1, 1, 1) : QRegion(shown.translated(-pos())));
 }
 
 } // namespace look
@@ -207,8 +233,9 @@ void textncolors::_CreateControls0() {
     preview_ = new look::Canvas(this);
     form::place(preview_, "preview", QRect(335, 45, 280, 200));
 
-    // The samples are the window's own children stacked above the canvas, so
-    // that one placed beyond the canvas's edge still shows, as on the clock.
+    // The samples lie on the canvas and show only there, however far the
+    // director's positions move them; their places stay in the window's
+    // coordinates, as the positions are computed.
     previewtop_ =
         sample(this, "previewtop", QStringLiteral("Label:"), QRect(335, 46, 280, 29), 10, true);
     previewtimer_ =
@@ -221,6 +248,9 @@ void textncolors::_CreateControls0() {
                             QRect(335, 217, 280, 28), 10, false);
     lblTimeRemaining_ = sample(this, "lblTimeRemaining", QStringLiteral("Time Remaining"),
                                QRect(335, 71, 280, 8), 10, false);
+    for (look::Sample* s : {previewtop_, previewtimer_, previewblinds_, previewplayers_,
+                            previewbottom_, lblTimeRemaining_})
+        s->clipTo(preview_);
 
     done_ = new QPushButton(QStringLiteral("OK"), this);
     form::place(done_, "done", QRect(551, 411, 69, 22));

@@ -9,6 +9,7 @@
 #include "platform/singlewindow.h"
 #include <QImage>
 #include <QLabel>
+#include <QPointer>
 #include <functional>
 
 class QCheckBox;
@@ -71,7 +72,8 @@ class Canvas : public QWidget {
 };
 
 // A sample text of the preview, whose size in pixels may have a fraction.
-// A size of zero or less draws nothing.
+// A size of zero or less draws nothing. Its text shows as typed, tags and
+// all, as the clock draws it.
 class Sample : public QLabel {
   public:
     Sample(const QString& text, QWidget* parent = nullptr);
@@ -79,12 +81,20 @@ class Sample : public QLabel {
     void setTextSize(double px);
     QColor textColor() const;
     void setTextColor(const QColor& c);
+    // Shows only the part of the sample that lies on area, a sibling, as a
+    // child of area would; its place stays in its parent's coordinates.
+    void clipTo(const QWidget* area);
 
   protected:
     void paintEvent(QPaintEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
   private:
+    void updateClip();
+
     double size_ = 0;
+    QPointer<const QWidget> area_;
 };
 
 } // namespace look

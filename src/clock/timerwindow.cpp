@@ -60,6 +60,7 @@ QLabel* holder(QWidget* parent, const char* name, int x, int y, int w, int h, co
     l->setAlignment(Qt::AlignCenter);
     l->setWordWrap(multiLine);
     l->setTextInteractionFlags(Qt::NoTextInteraction);
+    l->setTextFormat(Qt::PlainText); // they hold the director's texts
     QFont f = l->font();
     f.setBold(true);
     f.setPixelSize(size);

@@ -29,6 +29,7 @@ void setColour(QLabel* l, const QColor& c) {
 // opaque, so a field's text never shows through them.
 void rowLabel(QLabel* l, const QString& name, QRect r) {
     l->setObjectName(name);
+    l->setTextFormat(Qt::PlainText); // the currency symbol is the director's
     l->setGeometry(r);
     l->setFont(form::pixelFont(12, true));
     l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -108,6 +109,7 @@ QLineEdit* configwindow::entryField(const char* name, QRect r, const char* text,
 QLabel* configwindow::label(const char* name, QRect r, const QString& text, int px, bool bold,
                             QColor colour) {
     auto* l = new QLabel(text, this);
+    l->setTextFormat(Qt::PlainText); // the currency symbol is the director's
     form::place(l, name, r);
     l->setFont(form::pixelFont(px, bold));
     l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -5,12 +5,14 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QTimer>
 #include <QValidator>
 #include <QWidget>
 #include <limits>
@@ -27,7 +29,9 @@ QFont formFont(int px) {
 }
 
 // A pop-up menu changes its row by the wheel only while it holds the
-// keyboard focus. Turned over an unfocused one, the wheel goes on to the
+// keyboard focus the user gave it (a click, Tab or a shortcut). The focus a
+// window hands its first control as it opens shows nothing on a pop-up, so
+// it does not count. Turned over any other pop-up, the wheel goes on to the
 // window behind it, as it would over a label.
 class WheelGuard : public QObject {
   public:
@@ -35,17 +39,71 @@ class WheelGuard : public QObject {
 
   protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() != QEvent::Polish && e->type() != QEvent::Wheel) return false;
+        const QEvent::Type t = e->type();
+        if (t != QEvent::Polish && t != QEvent::Wheel && t != QEvent::FocusIn &&
+            t != QEvent::FocusOut && t != QEvent::MouseButtonPress)
+            return false;
         auto* box = qobject_cast<QComboBox*>(o);
         if (!box) return false;
-        if (e->type() == QEvent::Polish) {
+        switch (t) {
+        case QEvent::Polish:
             // The wheel would otherwise hand the pop-up the focus first.
             if (box->focusPolicy() == Qt::WheelFocus) box->setFocusPolicy(Qt::StrongFocus);
             return false;
+        case QEvent::FocusIn:
+            if (byUser(static_cast<QFocusEvent*>(e)->reason())) box->setProperty(kUserFocus, true);
+            return false;
+        case QEvent::FocusOut: {
+            // Only the user taking the focus elsewhere ends it: another
+            // window in front, or the pop-up's own list opening, leaves it
+            // where the user put it.
+            const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+            if (byUser(r) || r == Qt::MenuBarFocusReason) box->setProperty(kUserFocus, QVariant());
+            return false;
         }
-        if (box->hasFocus()) return false;
+        default:
+            break;
+        }
+        if (t == QEvent::MouseButtonPress) {
+            // A click on the pop-up that already holds the focus gives it
+            // no new one, but it is the user's all the same.
+            box->setProperty(kUserFocus, true);
+            return false;
+        }
+        if (box->hasFocus() && box->property(kUserFocus).toBool()) return false;
         e->ignore();
         return true;
+    }
+
+  private:
+    static constexpr const char* kUserFocus = "wheelFocusGivenByUser";
+
+    static bool byUser(Qt::FocusReason r) {
+        return r == Qt::MouseFocusReason || r == Qt::TabFocusReason ||
+               r == Qt::BacktabFocusReason || r == Qt::ShortcutFocusReason;
+    }
+};
+
+// Brings a minimised modal window back once the window manager has finished
+// minimising it: undone at once, the request may be lost inside its own.
+class MinimiseGuard : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::WindowStateChange) return false;
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || !w->isMinimized() || w->windowModality() == Qt::NonModal) return false;
+        QPointer<QWidget> target(w);
+        QTimer::singleShot(0, this, [target] {
+            if (!target || !target->isVisible() || !target->isMinimized()) return;
+            target->setWindowState(target->windowState() & ~Qt::WindowMinimized);
+            target->show();
+            target->raise();
+            target->activateWindow();
+        });
+        return false;
     }
 };
 
@@ -138,6 +196,15 @@ void modalDialog(QDialog* d, const char* name, const QString& title) {
                       Qt::WindowCloseButtonHint);
     d->setWindowModality(Qt::ApplicationModal);
     d->setSizeGripEnabled(false);
+    neverLeftMinimised(d);
+}
+
+void neverLeftMinimised(QWidget* w) {
+    static const QString kName = QStringLiteral("neverLeftMinimised");
+    if (w->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly)) return;
+    auto* guard = new MinimiseGuard(w);
+    guard->setObjectName(kName);
+    w->installEventFilter(guard);
 }
 
 void documentWindow(QWidget* w, const char* name, const QString& title) {

@@ -51,8 +51,14 @@ void digitsOnly(QLineEdit* field, int maxDigits);
 
 // The frame every setting window and box shares: a movable dialog, modal
 // to the whole program, with a close box and no other title-bar button,
-// its size fixed by the caller.
+// its size fixed by the caller. Minimised anyway, it comes back.
 void modalDialog(QDialog* d, const char* name, const QString& title);
+
+// A modal window that a window manager minimises anyway (from its own menu
+// or a key) comes straight back: it blocks every other window, and the
+// director would be left with nothing to click. Once per window; modalDialog
+// does it.
+void neverLeftMinimised(QWidget* w);
 
 // The frame of a document window: resizable from 64 x 64 up, with a close
 // box, minimise and zoom in its title bar.

@@ -142,6 +142,8 @@ class QtPlatform : public Platform {
         text.replace(QLatin1String("\r\n"), QLatin1String("\n"))
             .replace(QLatin1Char('\r'), QLatin1Char('\n'));
         QMessageBox box(qtIcon(m.icon), m.title, text, QMessageBox::NoButton);
+        // A message may quote a path or a name the director typed.
+        box.setTextFormat(Qt::PlainText);
         box.setWindowModality(Qt::ApplicationModal);
         if (!m.explanation.isEmpty()) box.setInformativeText(m.explanation);
         QPushButton* action = box.addButton(m.action, QMessageBox::AcceptRole);

@@ -1,4 +1,5 @@
 #include "platform/settingdialog.h"
+#include "platform/formkit.h"
 #include "platform/placement.h"
 #include <QAbstractButton>
 #include <QApplication>
@@ -13,6 +14,7 @@ void SettingDialog::setVisible(bool visible) {
     // whatever the window manager does with that window. It is not that
     // window's child: the opener may close under it.
     if (visible && !isVisible()) {
+        form::neverLeftMinimised(this);
         // A dialog that has no place of its own goes where Qt puts a dialog
         // without an opener, centred on the screen, not over the opener (a
         // big dialog over the small panel would end up in a corner).

@@ -218,7 +218,9 @@ QString Window1::autoSaveStatus(qint64 saveallsettings) {
 void Window1::Event_Open() {
     using namespace variables;
     setupdefaults();
-    platform::centreOnMainScreen(this);
+    // Centred by its content, as every window is: the menu bar above it does
+    // not count.
+    platform::centreOnMainScreen(this, centralWidget()->size());
     PushButton6_->setCaptionOffset(0);
     PushButton6_->setIconOffset(7);
     StaticText10_->setText(autoSaveStatus(saveallsettings));

@@ -1,5 +1,6 @@
 // Backgrounds, OK, and what reaches the running clock.
 #include "appearancefixture.h"
+#include <optional>
 
 class TestTextncolorsBackground : public QObject, public AppearanceFixture {
     Q_OBJECT
@@ -68,15 +69,18 @@ void TestTextncolorsBackground::customPicture_data() {
     QTest::newRow("cancelled") << QString() << false;
     QTest::newRow("no picture") << textFile(QStringLiteral("notes.jpg")) << false;
     QTest::newRow("a folder") << testenv::freshDir(QStringLiteral("afolder")) << false;
-    const QString fifo = testenv::freshDir(QStringLiteral("fifo")) + QStringLiteral("/pipe.png");
-    QTest::newRow("a FIFO") << (mkfifo(fifo.toLocal8Bit().constData(), 0600) == 0 ? fifo
-                                                                                  : QString())
-                            << false;
+    // Made by the case itself, whose helper lets a wrong open go on.
+    QTest::newRow("a FIFO") << QStringLiteral("fifo") << false;
 }
 
 void TestTextncolorsBackground::customPicture() {
     QFETCH(QString, answer);
     QFETCH(bool, taken);
+    std::optional<testenv::Fifo> fifo;
+    if (answer == QLatin1String("fifo")) {
+        fifo.emplace(testenv::freshDir(QStringLiteral("fifo")) + QStringLiteral("/pipe.png"));
+        answer = fifo->path();
+    }
     if (taken) QVERIFY2(!answer.isEmpty(), "fixture picture not written");
     picabs = QStringLiteral("/earlier/choice.png");
     bkc = 3;

@@ -1,5 +1,6 @@
 // Sizes, positions, colours, messages and the preview.
 #include "appearancefixture.h"
+#include <QPainter>
 
 class TestTextncolorsPreview : public QObject, public AppearanceFixture {
     Q_OBJECT
@@ -18,6 +19,9 @@ class TestTextncolorsPreview : public QObject, public AppearanceFixture {
     void blindsSampleAndCaption();
     void bottomMessage_data();
     void bottomMessage();
+    void messagesShowAsTyped();
+    void samplesStayInsideThePreview_data();
+    void samplesStayInsideThePreview();
     void colours();
     void pickerOutlivedByNothing();
 };
@@ -178,6 +182,82 @@ void TestTextncolorsPreview::bottomMessage() {
     w->done_Action();
     QCOMPARE(scrolltext, kept);
     QCOMPARE(welcometext, QString());
+}
+
+namespace {
+// Pixels of a picture that are mostly red.
+int reddish(const QImage& img) {
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            if (c.red() > 150 && c.green() < 90 && c.blue() < 90) ++n;
+        }
+    return n;
+}
+} // namespace
+
+void TestTextncolorsPreview::messagesShowAsTyped() {
+    // The clock draws a message as typed, tags and all; so does the preview.
+    const QString typed = QStringLiteral("<b>Final</b> &amp; <font color=red>x</font>");
+    thetextcolor[4] = QColor(0, 0, 0);
+    thetextcolor[5] = QColor(0, 0, 0);
+    textncolors* w = openWindow();
+    w->show();
+    w->EditField1()->clear();
+    QTest::keyClicks(w->EditField1(), typed);
+    w->scroll()->setText(typed);
+    for (look::Sample* s : {w->previewtop(), w->previewbottom()}) {
+        QCOMPARE(s->text(), typed);
+        s->setWordWrap(false); // the whole line, to measure it
+        // Drawn as rich text the line would shrink to "Final & x", partly red.
+        QVERIFY2(s->sizeHint().width() >= s->fontMetrics().horizontalAdvance(typed),
+                 qPrintable(s->objectName()));
+        QCOMPARE(reddish(s->grab().toImage()), 0);
+    }
+}
+
+void TestTextncolorsPreview::samplesStayInsideThePreview_data() {
+    QTest::addColumn<int>("entry"); // textv: 1 timer, 3 players
+    QTest::addColumn<qint64>("position");
+    QTest::addColumn<bool>("showsInside");
+    QTest::newRow("timer at 0: above the frame, beside the caption") << 1 << qint64(0) << true;
+    QTest::newRow("players at 0: above the frame") << 3 << qint64(0) << false;
+    QTest::newRow("players at 737: over the tip") << 3 << qint64(737) << false;
+    QTest::newRow("players at 897: over the background pop-up") << 3 << qint64(897) << false;
+    QTest::newRow("players at 680: across the lower edge") << 3 << qint64(680) << true;
+}
+
+void TestTextncolorsPreview::samplesStayInsideThePreview() {
+    QFETCH(int, entry);
+    QFETCH(qint64, position);
+    QFETCH(bool, showsInside);
+    textv[size_t(entry)] = position;
+    thetextcolor[1] = QColor(255, 0, 0);
+    thetextcolor[2] = QColor(255, 0, 0);
+    textncolors* w = openWindow();
+    w->show();
+    look::Sample* s = entry == 1 ? w->previewtimer() : w->previewplayers();
+    QVERIFY(s->isVisibleTo(w));
+    // The preview's frame, in the window: 282 x 202 at 334, 44.
+    const QRect frame(334, 44, 282, 202);
+    QCOMPARE(w->findChild<QWidget*>(QStringLiteral("Rectangle1"))->geometry(), frame);
+    if (entry == 1) w->lblTimeRemaining()->hide(); // the timer's sample alone
+    const QImage with = w->grab().toImage();
+    s->hide();
+    const QImage without = w->grab().toImage();
+    s->show();
+    // Outside the frame the window looks as it would without the sample.
+    QImage outsideWith = with, outsideWithout = without;
+    for (QImage* img : {&outsideWith, &outsideWithout}) {
+        QPainter p(img);
+        p.fillRect(frame, Qt::black);
+    }
+    QCOMPARE(outsideWith, outsideWithout);
+    // Inside it, the part of the sample that lies there still shows.
+    const QRect inside = frame.adjusted(1, 1, -1, -1);
+    QCOMPARE(with.copy(inside) != without.copy(inside), showsInside);
+    QCOMPARE(reddish(with.copy(inside)) > reddish(without.copy(inside)), showsInside);
 }
 
 // ---- colours ----------------------------------------------------------------

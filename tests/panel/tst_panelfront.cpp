@@ -13,6 +13,7 @@
 #include "state/defaults.h"
 #include "state/variables.h"
 #include "testenv.h"
+#include "worksheet/tablelayout.h"
 #include <QDir>
 #include <QPushButton>
 #include <QWindow>
@@ -45,6 +46,8 @@ class TestPanelFront : public QObject, public PanelFixture {
     void fullScreenToggleKeepsTheClockShown();
     void settingWindowsStayInFrontOfTheirOpener_data();
     void settingWindowsStayInFrontOfTheirOpener();
+    void worksheetStaysInFrontOfTheClock_data();
+    void worksheetStaysInFrontOfTheClock();
 };
 
 void TestPanelFront::init() {
@@ -123,6 +126,45 @@ void TestPanelFront::settingWindowsStayInFrontOfTheirOpener() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(panel->isVisible());
     QCOMPARE(panel->windowHandle()->transientParent(), clock->windowHandle());
+}
+
+void TestPanelFront::worksheetStaysInFrontOfTheClock_data() {
+    QTest::addColumn<QString>("button");
+    QTest::newRow("Pause Countdown") << QStringLiteral("pause");
+    QTest::newRow("Advance Timer") << QStringLiteral("advance");
+    QTest::newRow("Toggle Full Screen") << QStringLiteral("toggle");
+}
+
+void TestPanelFront::worksheetStaysInFrontOfTheClock() {
+    QFETCH(QString, button);
+    controlpanel* panel = controlpanel::reach();
+    auto* open = panel->findChild<QPushButton*>(QStringLiteral("PushButton10"));
+    QVERIFY(open);
+    QCOMPARE(open->text(), QStringLiteral("Players/Table Worksheet"));
+    QTest::mouseClick(open, Qt::LeftButton);
+    QWidget* sheet = tablelayout::current();
+    QVERIFY(sheet && sheet->isVisible());
+    QCOMPARE(sheet->parentWidget(), nullptr); // the clock may close under it
+    // The type the window system writes the relation for, keeping its boxes.
+    QCOMPARE(sheet->windowHandle()->type(), Qt::Dialog);
+    QVERIFY(sheet->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(sheet->windowFlags() & Qt::WindowMaximizeButtonHint);
+
+    // The window manager raises the clock with its transients whenever the
+    // panel is used: the worksheet is one of them, pressed once or twice.
+    auto* press = panel->findChild<QPushButton*>(button);
+    QVERIFY(press);
+    for (int i = 0; i < 2; ++i) {
+        QTest::mouseClick(press, Qt::LeftButton);
+        QVERIFY(sheet->isVisible());
+        QCOMPARE(sheet->windowHandle()->transientParent(), clock->windowHandle());
+    }
+    // Reached again from the panel, it is the same window, still in front.
+    QTest::mouseClick(open, Qt::LeftButton);
+    QCOMPARE(tablelayout::current(), sheet);
+    QCOMPARE(sheet->windowHandle()->transientParent(), clock->windowHandle());
+    sheet->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 KESTROVA_TEST_MAIN(TestPanelFront)

@@ -215,7 +215,7 @@ void TestPlatform::popupTakesTheWheelOnlyWithFocus() {
 
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    popup->setFocus();
+    popup->setFocus(Qt::TabFocusReason);
     QVERIFY(popup->hasFocus());
     turnWheel(popup);
     QCOMPARE(popup->currentIndex(), 1);

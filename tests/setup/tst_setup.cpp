@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QWheelEvent>
 #include <memory>
 #include <unistd.h>
 
@@ -66,10 +67,13 @@ class TestSetup : public QObject {
     void cleanup();
     void layout_data();
     void layout();
+    void windowOpensCentredWithItsBar_data();
     void windowOpensCentredWithItsBar();
     void levelLengthRows_data();
     void levelLengthRows();
     void line161AndThePopup();
+    void popupTakesTheWheelOnceTheUserFocusedIt_data();
+    void popupTakesTheWheelOnceTheUserFocusedIt();
     void readSettingsRefusesForeignFile();
     void damagedAutoSaveFileGivesDefaults_data();
     void damagedAutoSaveFileGivesDefaults();
@@ -162,19 +166,30 @@ void TestSetup::layout() {
     if (name == QLatin1String("Canvas1")) QVERIFY(!qobject_cast<QLabel*>(c)->pixmap().isNull());
 }
 
+void TestSetup::windowOpensCentredWithItsBar_data() {
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QPoint>("topLeft");
+    QTest::newRow("1920 x 1080") << QSize(1920, 1080) << QPoint(776, 234);
+    // A screen lower than the content: the top goes above the edge, as
+    // computed, truncated toward zero.
+    QTest::newRow("1024 x 600") << QSize(1024, 600) << QPoint(328, -6);
+    QTest::newRow("1921 x 1081") << QSize(1921, 1081) << QPoint(776, 234);
+}
+
 void TestSetup::windowOpensCentredWithItsBar() {
+    QFETCH(QSize, screen);
+    QFETCH(QPoint, topLeft);
     platform::FakeGuard fake;
-    fake->screen = QSize(1024, 600);
+    fake->screen = screen;
     Window1* w = Window1::reach();
     QCOMPARE(w->windowTitle(), QStringLiteral("Kestrova Setup"));
     QCOMPARE(w->centralWidget()->size(), QSize(368, 612));
     QCOMPARE(w->minimumSize(), w->maximumSize()); // not resizable
     QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(w->windowFlags() & Qt::WindowMinimizeButtonHint);
-    // The whole window, bar included, sits in the middle; on a low screen its
-    // top goes above the edge, as computed.
-    QCOMPARE(w->geometry().topLeft(), platform::centred(QSize(1024, 600), w->size()));
-    QVERIFY(w->geometry().topLeft().y() < 0);
+    // The 368 x 612 content is centred; the window, bar included, starts
+    // where that content would.
+    QCOMPARE(w->geometry().topLeft(), topLeft);
     QCOMPARE(w->PushButton6()->captionOffset(), 0);
     QCOMPARE(w->PushButton6()->iconOffset(), 7);
     QCOMPARE(w->popupMenu1()->currentText(), QStringLiteral("15 Mins"));
@@ -238,6 +253,44 @@ void TestSetup::line161AndThePopup() {
     QCOMPARE(variables::mins, qint64(90));
     QCOMPARE(readLines(out).at(sl::at(sl::mins)), QStringLiteral("90"));
     QCOMPARE(readLines(out).size(), 219);
+}
+
+void TestSetup::popupTakesTheWheelOnceTheUserFocusedIt_data() {
+    QTest::addColumn<bool>("byClick");
+    QTest::newRow("click") << true;
+    QTest::newRow("Tab") << false;
+}
+
+void TestSetup::popupTakesTheWheelOnceTheUserFocusedIt() {
+    QFETCH(bool, byClick);
+    auto turnWheel = [](QWidget* w) {
+        const QPointF at(w->width() / 2.0, w->height() / 2.0);
+        QWheelEvent e(at, w->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w, &e);
+    };
+    Window1* w = Window1::reach();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QComboBox* popup = w->popupMenu1();
+    // The window hands its only focusable control the focus as it opens;
+    // nothing shows it, so a wheel turned over the window changes nothing.
+    QVERIFY(popup->hasFocus());
+    turnWheel(popup);
+    QCOMPARE(popup->currentText(), QStringLiteral("15 Mins"));
+    QCOMPARE(variables::mins, qint64(15));
+
+    if (byClick) {
+        QTest::mouseClick(popup, Qt::LeftButton);
+        popup->hidePopup();
+    } else {
+        popup->clearFocus();
+        QTest::keyClick(w, Qt::Key_Tab);
+    }
+    QVERIFY(popup->hasFocus());
+    turnWheel(popup);
+    QCOMPARE(popup->currentText(), QStringLiteral("20 Mins"));
+    QCOMPARE(variables::mins, qint64(20));
 }
 
 void TestSetup::readSettingsRefusesForeignFile() {
