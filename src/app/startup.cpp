@@ -1,4 +1,10 @@
 #include "app/startup.h"
+#include "app/App.h"
+#include "app/MenuBar1.h"
+#include "app/windows.h"
+#include "settings/FileTypes.h"
+#include <QCoreApplication>
+#include <QUrl>
 #include <csignal>
 #include <malloc.h>
 
@@ -19,6 +25,52 @@ void releaseFreedMemory() {
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif
+}
+
+Running::Running() : inbox_([](const QString& f) { App::Event_OpenDocument(f); }) {
+    QObject::connect(&receiver_, &handover::Receiver::documents, &receiver_,
+                     [this](const QStringList& docs) {
+                         if (docs.isEmpty()) {
+                             // Started again without a document: bring the
+                             // setup window forward.
+                             windows::raiseSetupIfShown();
+                             return;
+                         }
+                         inbox_.take(docs);
+                     });
+}
+
+std::unique_ptr<Running> begin(const QStringList& arguments, const QString& handoverName) {
+    QCoreApplication::setApplicationName(QStringLiteral("Kestrova"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KESTROVA_VERSION));
+
+    // Documents the desktop asks us to open.
+    QStringList files;
+    for (const QString& a : arguments.mid(1))
+        files << (a.startsWith(QLatin1String("file:")) ? QUrl(a).toLocalFile() : a);
+
+    // One program per user: a second start hands its documents over and ends.
+    if (handover::sendToRunning(files, handoverName)) return nullptr;
+    auto running = std::make_unique<Running>();
+    running->receiver().listen(handoverName);
+
+    MenuBar1::shared();
+    // Before the setup window: a data folder copied from its old place is
+    // then what this start loads.
+    App::Event_Open();
+    windows::openSetup();
+    // After the setup window's own loading, so the documents are what holds.
+    running->openDocuments(files);
+    return running;
+}
+
+int run(int argc, char** argv) {
+    prepareProcess();
+    FileTypes::_Initialize();
+    App::Application app(argc, argv);
+    const std::unique_ptr<Running> running = begin(QCoreApplication::arguments());
+    if (!running) return 0;
+    return app.exec();
 }
 
 } // namespace startup

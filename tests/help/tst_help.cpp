@@ -8,8 +8,10 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTabWidget>
 
 namespace {
@@ -26,6 +28,36 @@ int pdfPages(const QString& path) {
     if (!f.open(QIODevice::ReadOnly)) return -1;
     const QString pdf = QString::fromLatin1(f.readAll());
     return int(pdf.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?![s])"))));
+}
+
+// The text of one page of a PDF file as a reader takes it out, or a null
+// string when it cannot be read.
+QString pdfPageText(const QString& path, int page) {
+    QProcess p;
+    const QString n = QString::number(page);
+    // In drawing order: the reader's layout mode drops close repeated
+    // characters, such as the hyphens of the separator line.
+    p.start(QStringLiteral("pdftotext"),
+            {QStringLiteral("-raw"), QStringLiteral("-f"), n, QStringLiteral("-l"), n,
+             QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+    if (!p.waitForFinished(20000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// A text without its white space: where the lines of a printed page wrap is
+// the printer's business, not what the page says.
+QString squeezed(const QString& text) {
+    QString out;
+    for (QChar c : text)
+        if (!c.isSpace()) out += c;
+    return out;
+}
+
+template <typename T> T* control(QWidget* window, const char* name) {
+    T* c = window->findChild<T*>(QLatin1String(name));
+    if (!c) qWarning("no control %s", name);
+    return c;
 }
 
 int centreX(QWidget* w) {
@@ -49,12 +81,17 @@ class TestHelp : public QObject {
     void aboutReturnAndEscapePressOk();
     void aboutVersionAndLayout();
     void aboutLinkOpensOnReleaseOfItsOwnPress();
+    void aboutTexts_data();
+    void aboutTexts();
 
     void instructionsTextStructure();
+    void instructionsQuotedLines_data();
+    void instructionsQuotedLines();
     void pageSplitOnRealText();
     void printCancelled_data();
     void printCancelled();
     void printsTwoPagesEveryTimeAfresh();
+    void printedPagesHoldTheirOwnText();
     void printFailureIsReported();
     void instructionsWindow();
     void instructionsKeysPressClose_data();
@@ -96,7 +133,7 @@ void TestHelp::aboutOkHidesAndKeepsPlaceAndTab() {
     w->move(50, 60);
     const QPoint place = w->pos();
     w->TabPanel1()->setCurrentIndex(1);
-    QTest::mouseClick(w->PushButton1(), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(w, "PushButton1"), Qt::LeftButton);
     QVERIFY(!w->isVisible());
     QCOMPARE(AboutBox::current(), w);
 
@@ -211,6 +248,38 @@ void TestHelp::aboutLinkOpensOnReleaseOfItsOwnPress() {
     QVERIFY(w->isVisible());
 }
 
+void TestHelp::aboutTexts_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("programming") << "StaticText2"
+                                 << "Programming:";
+    QTest::newRow("e-mail") << "StaticText9"
+                            << "E-Mail:";
+    QTest::newRow("web site") << "StaticText11"
+                              << "Web Site:";
+    QTest::newRow("product") << "StaticText1"
+                             << "Kestrova";
+    QTest::newRow("thanks") << "StaticText3"
+                            << "Special Thanks:";
+    QTest::newRow("distributed") << "StaticText18"
+                                 << "Distributed By:";
+    QTest::newRow("OK") << "PushButton1"
+                        << "OK";
+}
+
+void TestHelp::aboutTexts() {
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    platform::FakeGuard fake;
+    AboutBox* w = AboutBox::reach();
+    QWidget* c = w->findChild<QWidget*>(name);
+    QVERIFY(c);
+    QCOMPARE(c->property("text").toString(), text);
+    QCOMPARE(w->TabPanel1()->count(), 2);
+    QCOMPARE(w->TabPanel1()->tabText(0), QStringLiteral("About"));
+    QCOMPARE(w->TabPanel1()->tabText(1), QStringLiteral("Contact Information"));
+}
+
 void TestHelp::instructionsTextStructure() {
     const QString t = helptext::text();
     QVERIFY(!t.contains(QLatin1Char('\r')));
@@ -233,6 +302,70 @@ void TestHelp::instructionsTextStructure() {
     QVERIFY(lines[10].contains(QLatin1String("Breaks of 10 minutes or longer")));
     QVERIFY(!t.contains(QLatin1String("over 5 minutes")));
     QVERIFY(lines[16].contains(QLatin1String("\"Start Tournament\"")));
+}
+
+void TestHelp::instructionsQuotedLines_data() {
+    QTest::addColumn<int>("line"); // of the non-empty lines, from 1
+    QTest::addColumn<QString>("begins");
+    QTest::addColumn<QString>("holds");
+    QTest::addColumn<QString>("ends");
+    QTest::newRow("title") << 1 << "How To Use Kestrova:"
+                           << ""
+                           << "How To Use Kestrova:";
+    QTest::newRow("separator") << 3 << "---"
+                               << ""
+                               << "---";
+    QTest::newRow("step 1") << 4 << "Step 1: Choose blind increase interval."
+                            << ""
+                            << "";
+    QTest::newRow("step 2") << 5 << "Step 2: Blinds and Ante Schedule."
+                            << ""
+                            << "Values can not exceed 2147484000 (2.1 Billion).";
+    QTest::newRow("step 3") << 7 << "Step 3: Players and Payout Setup."
+                            << ""
+                            << "";
+    QTest::newRow("payouts") << 8 << ""
+                             << ""
+                             << "Kestrova will auto calculate the payout amounts based on a "
+                                "standard WSOP schedule.";
+    QTest::newRow("step 4")
+        << 11 << "Step 4: Specify audio alerts for blind increases and break notifications."
+        << ""
+        << "";
+    QTest::newRow("step 5") << 12 << "Step 5: Breaks Duration."
+                            << "\"Color up $5 chips\""
+                            << "";
+    QTest::newRow("step 6") << 13 << "Step 6: Appearance/Display Settings."
+                            << ""
+                            << "when blinds are over 1000000 (1 Mil).";
+    QTest::newRow("page break") << 14 << "***"
+                                << ""
+                                << "***";
+    QTest::newRow("page 2") << 15 << "After all these settings are complete"
+                            << ""
+                            << "";
+    QTest::newRow("start") << 17 << ""
+                           << "\"Start Tournament\""
+                           << "";
+    QTest::newRow("second separator") << 18 << "---"
+                                      << ""
+                                      << "---";
+    QTest::newRow("managing") << 19 << "Managing the tournament while it is running:"
+                              << ""
+                              << "Managing the tournament while it is running:";
+}
+
+void TestHelp::instructionsQuotedLines() {
+    QFETCH(int, line);
+    QFETCH(QString, begins);
+    QFETCH(QString, holds);
+    QFETCH(QString, ends);
+    const QStringList lines = helptext::text().split(QStringLiteral("\n\n"));
+    QCOMPARE(lines.size(), 22);
+    const QString l = lines[line - 1];
+    QVERIFY2(l.startsWith(begins), qPrintable(l));
+    QVERIFY2(l.contains(holds), qPrintable(l));
+    QVERIFY2(l.endsWith(ends), qPrintable(l));
 }
 
 void TestHelp::pageSplitOnRealText() {
@@ -295,6 +428,48 @@ void TestHelp::printsTwoPagesEveryTimeAfresh() {
     QFile::copy(fake->printFile, testenv::outputDir() + QStringLiteral("/instructions.pdf"));
 }
 
+void TestHelp::printedPagesHoldTheirOwnText() {
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(),
+             "pdftotext (poppler-utils) reads the printed pages back");
+    platform::FakeGuard fake;
+    fake->printFile = testenv::home() + QStringLiteral("/pages.pdf");
+    helpwindow* w = helpwindow::reach();
+    QTest::mouseClick(control<QPushButton>(w, "PushButton2"), Qt::LeftButton);
+    QCOMPARE(fake->pageSetups, 1);
+    QCOMPARE(fake->printDialogs, 1);
+    QVERIFY(w->isVisible());
+    QCOMPARE(pdfPages(fake->printFile), 2);
+    const QString one = squeezed(pdfPageText(fake->printFile, 1));
+    const QString two = squeezed(pdfPageText(fake->printFile, 2));
+    QVERIFY(!one.isEmpty() && !two.isEmpty());
+
+    // Page 1: from the title to the end of step 6.
+    QVERIFY2(one.startsWith(squeezed(QStringLiteral("How To Use Kestrova:"))), qPrintable(one));
+    QVERIFY2(one.endsWith(squeezed(QStringLiteral("when blinds are over 1000000 (1 Mil)."))),
+             qPrintable(one));
+    for (const char* step :
+         {"Step 1: Choose blind increase interval.", "Step 2: Blinds and Ante Schedule.",
+          "Step 3: Players and Payout Setup.",
+          "Step 4: Specify audio alerts for blind increases and break notifications.",
+          "Step 5: Breaks Duration.", "Step 6: Appearance/Display Settings."})
+        QVERIFY2(one.contains(squeezed(QLatin1String(step))), step);
+    // Page 2: what follows the marker, to the end.
+    QVERIFY2(two.startsWith(squeezed(QStringLiteral("After all these settings are complete"))),
+             qPrintable(two));
+    QVERIFY(two.contains(squeezed(QStringLiteral("\"Start Tournament\""))));
+    QVERIFY(two.contains(squeezed(QStringLiteral("Managing the tournament while it is running:"))));
+    QVERIFY(!two.contains(QLatin1String("Step1:")));
+    QVERIFY(!two.contains(QLatin1String("HowToUseKestrova:")));
+    QVERIFY(!one.contains(QLatin1String("***")) && !two.contains(QLatin1String("***")));
+
+    // Nothing of the text is lost or printed twice.
+    const QString text = w->EditField1()->toPlainText();
+    const qsizetype marker = text.indexOf(QLatin1String("***"));
+    QVERIFY(marker > 0);
+    QCOMPARE(one, squeezed(text.left(marker)));
+    QCOMPARE(two, squeezed(text.mid(marker + 3)));
+}
+
 void TestHelp::printFailureIsReported() {
     platform::FakeGuard fake;
     fake->printFile = testenv::home() + QStringLiteral("/no/such/folder/out.pdf");
@@ -331,7 +506,7 @@ void TestHelp::instructionsWindow() {
     QCOMPARE(w->PushButton2()->geometry(), QRect(20, 566, 80, 22));
 
     QPointer<helpwindow> old = w;
-    QTest::mouseClick(w->PushButton1(), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(w, "PushButton1"), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(old.isNull());
     QVERIFY(!helpwindow::current());

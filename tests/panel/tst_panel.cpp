@@ -21,6 +21,25 @@ void flushDeletes() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The panel's control of that name, as a user finds it on screen.
+template <typename T = QWidget> T* named(QWidget* window, const char* name) {
+    T* c = window->findChild<T*>(QLatin1String(name));
+    if (!c) qWarning("no control %s", name);
+    return c;
+}
+
+void click(QWidget* window, const char* name) {
+    QTest::mouseClick(named(window, name), Qt::LeftButton);
+}
+
+// The visible windows of the program with that title.
+QList<QWidget*> shownTitled(const QString& title) {
+    QList<QWidget*> out;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowTitle() == title) out << w;
+    return out;
+}
+
 QString countdown() {
     using namespace variables;
     return QStringLiteral("%1%2:%3%4").arg(rmins2).arg(rmins1).arg(rsec2).arg(rsec1);
@@ -49,6 +68,16 @@ class TestPanel : public QObject, public PanelFixture {
     void advancingOutOfTheLastBreakEndsAtTheNextTick();
     void hintWindowIsCentred();
     void scheduleShortcutsOpenTheirWindows();
+    void textsAsDesigned_data();
+    void textsAsDesigned();
+    void intervalRows_data();
+    void intervalRows();
+    void playersArrowsPressed_data();
+    void playersArrowsPressed();
+    void clockButtonsPressed();
+    void exitButtonPressed();
+    void shortcutButtonsOpenTheirWindow_data();
+    void shortcutButtonsOpenTheirWindow();
     void screenshot();
 };
 
@@ -325,6 +354,215 @@ void TestPanel::scheduleShortcutsOpenTheirWindows() {
     QCOMPARE(clock->Timer1()->Mode(), 2);
     editor->close();
     breaks::current()->close();
+}
+
+void TestPanel::textsAsDesigned_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("players caption") << "StaticText1"
+                                     << "Players Remaining:";
+    QTest::newRow("pause") << "pause"
+                           << "Pause Countdown";
+    QTest::newRow("advance") << "advance"
+                             << "Advance Timer";
+    QTest::newRow("toggle") << "toggle"
+                            << "Toggle Full Screen";
+    QTest::newRow("interval caption") << "StaticText2"
+                                      << "Blind Increase:";
+    QTest::newRow("schedule") << "PushButton1"
+                              << "Revise Blinds / Antes";
+    QTest::newRow("breaks") << "PushButton8"
+                            << "Breaks Duration Setup";
+    QTest::newRow("players") << "PushButton9"
+                             << "Players/Rebuys/Prizes";
+    QTest::newRow("worksheet") << "PushButton10"
+                               << "Players/Table Worksheet";
+    QTest::newRow("audio") << "PushButton3"
+                           << "Change Audio Options";
+    QTest::newRow("display") << "PushButton7"
+                             << "Display Settings";
+    QTest::newRow("exit") << "PushButton6"
+                          << "Exit Tournament";
+}
+
+void TestPanel::textsAsDesigned() {
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QCOMPARE(panel->windowTitle(), QStringLiteral("Director's Panel"));
+    QWidget* c = named(panel, qPrintable(name));
+    QVERIFY(c);
+    QCOMPARE(c->property("text").toString(), text);
+}
+
+void TestPanel::intervalRows_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint64>("minutes");
+    QTest::newRow("first") << 0 << "3 Mins" << qint64(3);
+    QTest::newRow("1") << 1 << "5 Mins" << qint64(5);
+    QTest::newRow("2") << 2 << "10 Mins" << qint64(10);
+    QTest::newRow("3") << 3 << "15 Mins" << qint64(15);
+    QTest::newRow("4") << 4 << "20 Mins" << qint64(20);
+    QTest::newRow("5") << 5 << "25 Mins" << qint64(25);
+    QTest::newRow("6") << 6 << "30 Mins" << qint64(30);
+    QTest::newRow("7") << 7 << "35 Mins" << qint64(35);
+    QTest::newRow("8") << 8 << "40 Mins" << qint64(40);
+    QTest::newRow("9") << 9 << "45 Mins" << qint64(45);
+    QTest::newRow("10") << 10 << "50 Mins" << qint64(50);
+    QTest::newRow("11") << 11 << "60 Mins" << qint64(60);
+    QTest::newRow("last") << 12 << "90 Mins" << qint64(90);
+}
+
+// Each row sets its length; a panel opened on that length shows the row.
+void TestPanel::intervalRows() {
+    QFETCH(int, row);
+    QFETCH(QString, text);
+    QFETCH(qint64, minutes);
+    auto* popup = named<QComboBox>(panel, "PopupMenu1");
+    QCOMPARE(popup->count(), 13);
+    QCOMPARE(popup->itemText(row), text);
+    variables::mins = 7;
+    popup->setCurrentIndex(row == 3 ? 0 : 3); // away first, so the row is a change
+    popup->setCurrentIndex(row);
+    QCOMPARE(variables::mins, minutes);
+    popup->setCurrentIndex(-1); // no row: the length stays
+    QCOMPARE(variables::mins, minutes);
+
+    panel->close();
+    flushDeletes();
+    panel = controlpanel::reach();
+    QCOMPARE(panel->PopupMenu1()->currentText(), text);
+    QCOMPARE(variables::mins, minutes);
+}
+
+void TestPanel::playersArrowsPressed_data() {
+    QTest::addColumn<qint64>("entered");
+    QTest::addColumn<qint64>("remaining");
+    QTest::addColumn<bool>("up");
+    QTest::addColumn<qint64>("after");
+    QTest::addColumn<bool>("hint");
+    QTest::newRow("up, one below the entered")
+        << qint64(10) << qint64(9) << true << qint64(10) << false;
+    QTest::newRow("up, at the entered") << qint64(10) << qint64(10) << true << qint64(10) << true;
+    QTest::newRow("up, entered lowered below")
+        << qint64(8) << qint64(10) << true << qint64(10) << true;
+    QTest::newRow("down, one above the floor")
+        << qint64(10) << qint64(2) << false << qint64(1) << false;
+    QTest::newRow("down, at the floor") << qint64(10) << qint64(1) << false << qint64(1) << false;
+    QTest::newRow("down, above the entered")
+        << qint64(8) << qint64(10) << false << qint64(9) << false;
+}
+
+void TestPanel::playersArrowsPressed() {
+    QFETCH(qint64, entered);
+    QFETCH(qint64, remaining);
+    QFETCH(bool, up);
+    QFETCH(qint64, after);
+    QFETCH(bool, hint);
+    variables::nplayers = entered;
+    clock->core().playersleft = remaining;
+    panel->players()->setText(QStringLiteral("stale"));
+    // The upper arrow or the lower one, as they sit on screen.
+    auto* arrows = named(panel, "LittleArrows1");
+    QVERIFY(arrows);
+    const QPoint at(arrows->width() / 2, up ? 2 : arrows->height() - 3);
+    QWidget* arrow = arrows->childAt(at);
+    QVERIFY(arrow);
+    QTest::mouseClick(arrow, Qt::LeftButton, {}, arrow->mapFrom(arrows, at));
+    QCOMPARE(clock->core().playersleft, after);
+    QCOMPARE(Window2::isOpen(), hint);
+    // The label is rewritten except when the notice comes instead.
+    QCOMPARE(panel->players()->text(), hint ? QStringLiteral("stale") : QString::number(after));
+    if (!hint) return;
+    Window2* notice = Window2::current();
+    QCOMPARE(notice->windowTitle(), QStringLiteral("Players"));
+    QCOMPARE(named<QLabel>(notice, "StaticText1")->text(),
+             QStringLiteral("To Add Players, Click the Players/Rebuys/Prizes Button"));
+    QCOMPARE(named<QPushButton>(notice, "PushButton1")->text(), QStringLiteral("OK"));
+    click(notice, "PushButton1");
+    flushDeletes();
+    QVERIFY(!Window2::isOpen());
+}
+
+void TestPanel::clockButtonsPressed() {
+    clock->Timer1_Action();
+    const QString at = countdown();
+    click(panel, "pause");
+    QCOMPARE(named(panel, "pause")->property("text").toString(),
+             QStringLiteral("Resume Countdown"));
+    QCOMPARE(clock->Timer1()->Mode(), 0);
+    QCOMPARE(countdown(), at);
+    click(panel, "pause");
+    QCOMPARE(named(panel, "pause")->property("text").toString(), QStringLiteral("Pause Countdown"));
+    QCOMPARE(clock->Timer1()->Mode(), 2);
+
+    click(panel, "advance");
+    QCOMPARE(variables::currentblind, qint64(2));
+    QCOMPARE(countdown(), QStringLiteral("15:00"));
+    QCOMPARE(named(panel, "pause")->property("text").toString(), QStringLiteral("Pause Countdown"));
+
+    const bool full = clock->FullScreen();
+    click(panel, "toggle");
+    QCOMPARE(clock->FullScreen(), !full);
+    QCOMPARE(variables::currentblind, qint64(2));
+    click(panel, "toggle");
+    QCOMPARE(clock->FullScreen(), full);
+    QVERIFY(variables::gameon);
+}
+
+void TestPanel::exitButtonPressed() {
+    (*fake)->answers.enqueue(platform::Button::Cancel);
+    click(panel, "PushButton6");
+    QCOMPARE((*fake)->messageTexts(), QStringList{QStringLiteral("Exit the Tournament?")});
+    QVERIFY(variables::gameon);
+    QVERIFY(controlpanel::isOpen());
+
+    (*fake)->answers.enqueue(platform::Button::Action);
+    click(panel, "PushButton6");
+    QCOMPARE((*fake)->messages.size(), 2);
+    QVERIFY(!variables::gameon);
+    QVERIFY(!timerwindow::isOpen());
+    QVERIFY(Window1::current()->isVisible());
+}
+
+void TestPanel::shortcutButtonsOpenTheirWindow_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("schedule") << "PushButton1"
+                              << "Tournament Blind And Ante Schedule";
+    QTest::newRow("breaks") << "PushButton8"
+                            << "Break Setup";
+    QTest::newRow("players") << "PushButton9"
+                             << "Player and Buy-In Configuration";
+    QTest::newRow("worksheet") << "PushButton10"
+                               << "Table Layout Worksheet";
+    QTest::newRow("audio") << "PushButton3"
+                           << "Audio Alerts";
+    QTest::newRow("display") << "PushButton7"
+                             << "Appearance Settings";
+}
+
+void TestPanel::shortcutButtonsOpenTheirWindow() {
+    QFETCH(QString, button);
+    QFETCH(QString, title);
+    const QStringList all{QStringLiteral("Tournament Blind And Ante Schedule"),
+                          QStringLiteral("Break Setup"),
+                          QStringLiteral("Player and Buy-In Configuration"),
+                          QStringLiteral("Table Layout Worksheet"),
+                          QStringLiteral("Audio Alerts"),
+                          QStringLiteral("Appearance Settings")};
+    click(panel, qPrintable(button));
+    const QList<QWidget*> opened = shownTitled(title);
+    QCOMPARE(opened.size(), 1);
+    for (const QString& other : all)
+        if (other != title) QVERIFY2(shownTitled(other).isEmpty(), qPrintable(other));
+    // Pressed again: the open window, not a second one.
+    click(panel, qPrintable(button));
+    QCOMPARE(shownTitled(title), opened);
+    QVERIFY(variables::gameon);
+    QCOMPARE(clock->Timer1()->Mode(), 2);
+    opened.first()->close();
+    flushDeletes();
 }
 
 void TestPanel::screenshot() {
