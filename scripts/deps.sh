@@ -15,6 +15,8 @@ PACKAGES=(
   # the test command's format check; Debian 12 ships clang-format 14, the
   # version the tree is formatted with
   clang-format
+  # the print test reads the printed pages back with pdftotext
+  poppler-utils
 )
 missing=()
 for p in "${PACKAGES[@]}"; do
