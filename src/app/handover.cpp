@@ -179,7 +179,11 @@ bool Receiver::isListening() const {
 bool Receiver::keepListening() {
     if (server_->isListening()) return true;
     if (name_.isEmpty()) return false;
-    return listenIfFree();
+    // Only once the name is free: a look at a socket every second would
+    // reach its program as a start each time and bring its window forward.
+    struct stat st {};
+    if (::lstat(QFile::encodeName(name_).constData(), &st) == 0) return false;
+    return server_->listen(name_);
 }
 
 void Inbox::take(const QStringList& files) {

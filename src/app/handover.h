@@ -38,8 +38,9 @@ class Receiver : public QObject {
     bool isListening() const;
     // Listens again after the socket closed under us (the server closes when
     // it cannot accept a connection, as when the program is out of file
-    // descriptors), or once the program that held the name has gone. Runs
-    // every second by itself; true when listening.
+    // descriptors), or once the program that held the name has gone and
+    // taken its socket with it. Runs every second by itself; true when
+    // listening.
     bool keepListening();
     // How long a later start may take to hand over its documents.
     void setTimeout(int ms) { timeout_ = ms; }

@@ -801,6 +801,16 @@ void TestApp::liveSocketIsNeverTaken() {
         QVERIFY(later.waitForConnected(1000));
         QVERIFY(silent.waitForNewConnection(1000));
         QVERIFY(silent.hasPendingConnections());
+        delete silent.nextPendingConnection();
+        // Trying again later does not knock on the first program's door
+        // (each knock would count there as a start).
+        QVERIFY(!newcomer.keepListening());
+        QVERIFY(!silent.waitForNewConnection(0));
+        QVERIFY(!silent.hasPendingConnections());
+        // Once the first program has gone, the newcomer takes the name.
+        silent.close();
+        QVERIFY(newcomer.keepListening());
+        takenOver = true;
     }
     if (holder == QLatin1String("full")) {
         for (int c : queued)
