@@ -6,9 +6,12 @@
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QTimer>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace handover {
@@ -46,6 +49,27 @@ bool peerIsUs(qintptr fd) {
 }
 
 } // namespace
+
+bool isStale(const QString& name) {
+    const QByteArray native = QFile::encodeName(name);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    if (native.isEmpty() || size_t(native.size()) >= sizeof addr.sun_path) return false;
+    memcpy(addr.sun_path, native.constData(), size_t(native.size()));
+    // Non-blocking: a listener whose queue is full answers EAGAIN at once
+    // rather than making us wait for it.
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0) return false;
+    int rc = -1;
+    do {
+        rc = ::connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr);
+    } while (rc != 0 && errno == EINTR);
+    const int error = rc == 0 ? 0 : errno;
+    ::close(fd);
+    // Refused: a socket with no listener, or no socket at all (a file left
+    // in its place). Gone: nothing to take over.
+    return error == ECONNREFUSED || error == ENOENT;
+}
 
 QString serverName() {
     const QString dir = socketFolder();
@@ -86,11 +110,15 @@ Receiver::Receiver(QObject* parent)
 
 void Receiver::accept() {
     while (QLocalSocket* c = server_->nextPendingConnection()) {
-        if (!peerIsUs(c->socketDescriptor())) {
+        // Each connection holds a descriptor until it ends: past the cap a
+        // local flood is refused at once instead of using them all up.
+        if (connections_ >= maxConnections || !peerIsUs(c->socketDescriptor())) {
             c->abort();
             c->deleteLater();
             continue;
         }
+        ++connections_;
+        connect(c, &QObject::destroyed, this, [this] { --connections_; });
         auto buffer = std::make_shared<QByteArray>();
         auto done = std::make_shared<bool>(false);
         // A hand-over that grows too large or takes too long is dropped
@@ -130,11 +158,18 @@ bool Receiver::listen(const QString& name) {
     if (name.isEmpty()) return false;
     name_ = name;
     watch_->start();
-    if (server_->listen(name)) return true;
-    if (server_->serverError() != QAbstractSocket::AddressInUseError) return false;
-    // Nobody answered on it (the caller tried first): a leftover.
-    QLocalServer::removeServer(name);
-    return server_->listen(name);
+    return listenIfFree();
+}
+
+bool Receiver::listenIfFree() {
+    // Qt makes the socket elsewhere and renames it over whatever has the
+    // name, a running program's socket too: two programs would then run,
+    // the first never reached again. A socket is taken over only when
+    // nothing listens on it; one whose program is merely slow to answer
+    // stays, and this program runs without a hand-over.
+    if (!isStale(name_)) return false;
+    QLocalServer::removeServer(name_);
+    return server_->listen(name_);
 }
 
 bool Receiver::isListening() const {
@@ -144,7 +179,10 @@ bool Receiver::isListening() const {
 bool Receiver::keepListening() {
     if (server_->isListening()) return true;
     if (name_.isEmpty()) return false;
-    // A socket in its place now belongs to a program started meanwhile.
+    // Only once the name is free: a look at a socket every second would
+    // reach its program as a start each time and bring its window forward.
+    struct stat st {};
+    if (::lstat(QFile::encodeName(name_).constData(), &st) == 0) return false;
     return server_->listen(name_);
 }
 

@@ -18,6 +18,11 @@ QString serverName();
 // The most a hand-over may carry: a few thousand paths.
 inline constexpr qint64 maxBytes = 256 * 1024;
 
+// Whether the socket at name is certainly left behind: nothing listens on
+// it (the connection is refused) or nothing is there. A socket whose program
+// is only slow to answer is not stale.
+bool isStale(const QString& name);
+
 // Sends the files to a running program of this user, as many whole paths as
 // fit in maxBytes. False when none answers.
 bool sendToRunning(const QStringList& files, const QString& name = serverName());
@@ -27,15 +32,23 @@ class Receiver : public QObject {
     Q_OBJECT
   public:
     explicit Receiver(QObject* parent = nullptr);
-    // Takes over a socket left behind by a program that did not end cleanly.
+    // Takes over a socket left behind by a program that did not end cleanly;
+    // false, leaving it alone, while a program still listens on it.
     bool listen(const QString& name = serverName());
     bool isListening() const;
     // Listens again after the socket closed under us (the server closes when
     // it cannot accept a connection, as when the program is out of file
-    // descriptors). Runs every second by itself; true when listening.
+    // descriptors), or once the program that held the name has gone and
+    // taken its socket with it. Runs every second by itself; true when
+    // listening.
     bool keepListening();
     // How long a later start may take to hand over its documents.
     void setTimeout(int ms) { timeout_ = ms; }
+    // Connections being read now; never more than maxConnections.
+    int connections() const { return connections_; }
+    // Starts hand over one after the other within a second; a few at a time
+    // is plenty, and more are refused at once.
+    static constexpr int maxConnections = 8;
 
   signals:
     // Paths handed over; empty when a start came without documents.
@@ -43,11 +56,13 @@ class Receiver : public QObject {
 
   private:
     void accept();
+    bool listenIfFree();
 
     QLocalServer* server_;
     QTimer* watch_;
     QString name_;
     int timeout_ = 5000;
+    int connections_ = 0;
 };
 
 // Opens handed-over documents one batch at a time. Each document replaces

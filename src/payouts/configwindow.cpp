@@ -102,7 +102,7 @@ QLineEdit* configwindow::entryField(const char* name, QRect r, const char* text,
     auto* e = fieldAt(new QLineEdit(QLatin1String(text), this), name, r);
     // Ten digit positions; the handlers remove the commas.
     form::digitsOnly(e, 10);
-    ctl::onText(e, [this, handler] { (this->*handler)(); });
+    ctl::onText(e, [this, e, handler] { act(e, [this, handler] { (this->*handler)(); }); });
     return e;
 }
 
@@ -122,8 +122,10 @@ platform::LittleArrows* configwindow::arrows(const char* name, QRect r, void (co
                                              void (configwindow::*down)()) {
     auto* a = new platform::LittleArrows(this);
     form::place(a, name, r);
-    connect(a, &platform::LittleArrows::Up, this, [this, up] { (this->*up)(); });
-    connect(a, &platform::LittleArrows::Down, this, [this, down] { (this->*down)(); });
+    connect(a, &platform::LittleArrows::Up, this,
+            [this, up] { act(nullptr, [this, up] { (this->*up)(); }); });
+    connect(a, &platform::LittleArrows::Down, this,
+            [this, down] { act(nullptr, [this, down] { (this->*down)(); }); });
     return a;
 }
 
@@ -134,7 +136,8 @@ QPushButton* configwindow::button(const char* name, QRect r, const QString& capt
     // Return and Escape press no button of this window.
     b->setAutoDefault(false);
     b->setDefault(false);
-    connect(b, &QPushButton::clicked, this, [this, action] { (this->*action)(); });
+    connect(b, &QPushButton::clicked, this,
+            [this, action] { act(nullptr, [this, action] { (this->*action)(); }); });
     return b;
 }
 
@@ -150,7 +153,7 @@ void configwindow::createRow(int place) {
     auto* m = new PlaceField(place, this);
     fieldAt(m, "money", QRect(c.money, top, 80, 22));
     money_[place] = m;
-    ctl::onText(m, [this, m] { money_TextChange(m); });
+    ctl::onText(m, [this, m] { act(m, [this, m] { money_TextChange(m); }); });
 
     rowLabel(new QLabel(QStringLiteral("="), this), QStringLiteral("StaticText%1").arg(signs[0]),
              QRect(c.equals, top, 8, 20));
@@ -158,7 +161,7 @@ void configwindow::createRow(int place) {
     auto* p = new PlaceField(place, this);
     fieldAt(p, "perce", QRect(c.percent, top, 34, 22));
     perce_[place] = p;
-    ctl::onText(p, [this, p] { perce_TextChange(p); });
+    ctl::onText(p, [this, p] { act(p, [this, p] { perce_TextChange(p); }); });
 
     rowLabel(new QLabel(QStringLiteral("%"), this), QStringLiteral("StaticText%1").arg(signs[1]),
              QRect(c.sign, top, 17, 20));
@@ -254,6 +257,10 @@ void configwindow::CreateControls() {
 // ---------------------------------------------------------------- opening
 
 void configwindow::Event_Open() {
+    act(nullptr, [this] { loadStored(); });
+}
+
+void configwindow::loadStored() {
     // The rank labels number themselves as they open.
     for (int i = 1; i <= kPlaces; ++i)
         ranktext_Open(ranktext(i));
@@ -455,7 +462,7 @@ void configwindow::cleanRowField(PlaceField* me) {
     removeCommas(me);
     // An emptied field is being retyped: only OK refuses it.
     const QString t = me->text();
-    if (!t.isEmpty() && !num::isNumber(t)) Module1::ShowMessageBox(payouts::kFieldMessage, 0);
+    if (!t.isEmpty() && !payouts::isPayoutNumber(t)) note(me, payouts::kFieldMessage);
 }
 
 void configwindow::money_TextChange(PlaceField* me) {
@@ -476,9 +483,37 @@ void configwindow::perce_TextChange(PlaceField* me) {
     if (!doneopening_ || editingmoney_) return;
     editingpercents_ = true;
     ctl::setText(money(i), payouts::amountFor(pool(), num::val(me->text())));
-    if (num::val(me->text()) > 100) Module1::ShowMessageBox(payouts::kOver100, 0);
+    if (num::val(me->text()) > 100) note(me, payouts::kOver100);
     editingpercents_ = false;
     audit();
+}
+
+// ---------------------------------------------------------------- messages
+
+void configwindow::act(QLineEdit* field, const std::function<void()>& work) {
+    struct Scope {
+        configwindow* w;
+        QLineEdit* outerField;
+        ~Scope() {
+            --w->actionDepth_;
+            w->actionField_ = outerField;
+        }
+    } scope{this, actionField_};
+    if (actionDepth_++ == 0) {
+        shownInAction_.clear();
+        actionField_ = field;
+    }
+    work();
+}
+
+void configwindow::note(QLineEdit* from, const QString& message) {
+    // The field being edited reports as often as its own runs find a fault;
+    // the rows a recalculation or the opening checks on the way report
+    // each fault once, however many rows share it.
+    const bool direct = actionDepth_ == 0 || from == actionField_;
+    if (!direct && shownInAction_.contains(message)) return;
+    shownInAction_.insert(message);
+    Module1::ShowMessageBox(message, 0);
 }
 
 // ---------------------------------------------------------------- totals

@@ -77,7 +77,8 @@ double sum(const QStringList& texts) {
 }
 
 bool isPayoutNumber(const QString& text) {
-    return num::isNumber(text);
+    // Digits too many for a double read as infinite: no amount to pay.
+    return num::isNumber(text) && std::isfinite(num::val(text));
 }
 
 QString failingPlaces(const PlaceTexts& money, const PlaceTexts& percents) {

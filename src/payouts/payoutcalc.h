@@ -51,8 +51,8 @@ inline QString status(double totalPayOut, double pool) {
     return totalPayOut == pool ? kEqual : kNotEqual;
 }
 
-// Whether an amount or percentage may be stored: a number, never empty,
-// since it is kept as the text shown.
+// Whether an amount or percentage may be stored: a finite number, never
+// empty, since it is kept as the text shown.
 bool isPayoutNumber(const QString& text);
 
 // " 3 3 7": one blank and the place for every amount and then every

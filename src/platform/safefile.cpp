@@ -2,8 +2,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -55,12 +57,41 @@ Opened openRegularFile(QFile& file, qint64 maxBytes) {
         ::close(fd);
         return Opened::TooLarge;
     }
-    // An ordinary file never makes a read wait; back to plain reads.
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    // The descriptor stays non-blocking. A true ordinary file reads the same
+    // either way, but some files that call themselves ordinary wait for data
+    // that may never come (the kernel's log in /proc): a read of one then
+    // fails at once instead of holding the program.
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         return Opened::Unusable;
+    }
+    return Opened::Yes;
+}
+
+Opened readRegularFile(const QString& path, qint64 maxBytes, QByteArray& out) {
+    out.clear();
+    QFile file(path);
+    const Opened opened = openRegularFile(file, maxBytes);
+    if (opened != Opened::Yes) return opened;
+    // The size the file gave may be 0 (files of /proc) or may have grown
+    // since: read no more than one byte past the cap, whatever it said.
+    const qint64 cap = maxBytes < 0 ? std::numeric_limits<int>::max() - 1 : maxBytes;
+    char buffer[64 * 1024];
+    for (;;) {
+        const qint64 want = std::min<qint64>(qint64(sizeof buffer), cap + 1 - out.size());
+        if (want <= 0) break;
+        const qint64 n = file.read(buffer, want);
+        if (n < 0) {
+            // Nothing to read without waiting, or a read error.
+            out.clear();
+            return Opened::Unusable;
+        }
+        if (n == 0) break;
+        out.append(buffer, n);
+    }
+    if (out.size() > cap) {
+        out.clear();
+        return Opened::TooLarge;
     }
     return Opened::Yes;
 }

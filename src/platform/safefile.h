@@ -4,6 +4,7 @@
 // FIFO, a device or a folder; opening such a thing could wait forever or
 // read without end. Everything the program opens by itself goes through
 // here.
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
@@ -21,8 +22,15 @@ enum class Opened {
 // file, never waiting on the way, and only when it holds at most maxBytes
 // (no cap when negative). Qt resource paths (":/...") are built into the
 // program and opened as they are. On anything but Yes the file stays
-// closed.
+// closed. Reads never wait either: a file that has nothing to give at once
+// (as some files of /proc that call themselves ordinary) fails the read.
 Opened openRegularFile(QFile& file, qint64 maxBytes = -1);
+
+// Reads a whole file opened by openRegularFile into out, at most maxBytes
+// of it (no cap but the largest QByteArray when negative), whatever size
+// the file claims. TooLarge when more is there; Unusable also when a read
+// fails or would wait. out is empty unless Yes.
+Opened readRegularFile(const QString& path, qint64 maxBytes, QByteArray& out);
 
 // Reads a picture file through openRegularFile; a null picture when it
 // cannot be opened or is not a picture. The decoder's own allocation limit

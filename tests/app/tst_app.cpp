@@ -38,6 +38,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 class TestApp : public QObject {
     Q_OBJECT
@@ -64,6 +65,7 @@ class TestApp : public QObject {
     void dataFolderCopy();
     void dataFolderCopyFollowsNoLinks_data();
     void dataFolderCopyFollowsNoLinks();
+    void dataFolderCopyTakesOnlyWhatCanBeRead();
     void documentFromTheDesktop();
     void documentDuringTournamentGetsNotice();
     void unhandledErrorsShowTheirMessage();
@@ -71,6 +73,9 @@ class TestApp : public QObject {
     void handOverFolderIsPrivate_data();
     void handOverFolderIsPrivate();
     void handOverIsCappedAndTimesOut();
+    void idleConnectionsAreCapped();
+    void liveSocketIsNeverTaken_data();
+    void liveSocketIsNeverTaken();
     void manyPathsOpenOneBox();
     void handOverSurvivesRunningOutOfDescriptors();
     void handOverOnlyFromThisUser();
@@ -498,6 +503,32 @@ void TestApp::dataFolderCopyFollowsNoLinks() {
     QDir(source).removeRecursively();
 }
 
+// The copy takes the files the program can read back; a huge (sparse) file
+// stays behind instead of filling the disk on the first start.
+void TestApp::dataFolderCopyTakesOnlyWhatCanBeRead() {
+    const QString target = dataBase() + QStringLiteral("/Kestrova");
+    const QString source = prefsBase() + QStringLiteral("/Kestrova");
+    QDir(target).removeRecursively();
+    QDir(source).removeRecursively();
+    QDir().mkpath(source + QStringLiteral("/sub"));
+    const QByteArray header("1.0 - Kestrova Data File\n");
+    put(source + QStringLiteral("/allsettings.config"), header);
+    const qint64 fourMiB = 4 * 1024 * 1024;
+    testenv::sparseFile(source + QStringLiteral("/huge.kvr"), qint64(4) << 30, header);
+    testenv::sparseFile(source + QStringLiteral("/sub/over.kvr"), fourMiB + 1, header);
+    testenv::sparseFile(source + QStringLiteral("/sub/at.kvr"), fourMiB, header);
+
+    modINICheck::CheckINILocation(QStringLiteral("Kestrova"));
+    QCOMPARE(QFileInfo(target + QStringLiteral("/allsettings.config")).size(), header.size());
+    QCOMPARE(QFileInfo(target + QStringLiteral("/sub/at.kvr")).size(), fourMiB);
+    QVERIFY(!QFileInfo::exists(target + QStringLiteral("/huge.kvr")));
+    QVERIFY(!QFileInfo::exists(target + QStringLiteral("/sub/over.kvr")));
+    // Left in the old folder.
+    QCOMPARE(QFileInfo(source + QStringLiteral("/huge.kvr")).size(), qint64(4) << 30);
+    QDir(target).removeRecursively();
+    QDir(source).removeRecursively();
+}
+
 void TestApp::documentFromTheDesktop() {
     platform::FakeGuard fake;
     QStringList lines = defaultLines();
@@ -678,6 +709,121 @@ void TestApp::handOverIsCappedAndTimesOut() {
     const QStringList got = spy.at(0).at(0).toStringList();
     QVERIFY(got.size() > 1000 && got.size() < many.size());
     QCOMPARE(got, many.mid(0, got.size()));
+}
+
+// A flood of idle connections cannot use up the program's descriptors: past
+// a few, connections are refused at once, and a hand-over works again as
+// soon as the idle ones are gone.
+void TestApp::idleConnectionsAreCapped() {
+    const QString name = testenv::home() + QStringLiteral("/runtime/handover-flood");
+    handover::Receiver running;
+    running.setTimeout(300);
+    QVERIFY(running.listen(name));
+    QSignalSpy spy(&running, &handover::Receiver::documents);
+    const int cap = 8;
+    std::vector<std::unique_ptr<QLocalSocket>> idle;
+    for (int i = 0; i < 40; ++i) {
+        idle.push_back(std::make_unique<QLocalSocket>());
+        idle.back()->connectToServer(name);
+        QVERIFY(idle.back()->waitForConnected(1000));
+    }
+    auto refused = [&] {
+        int n = 0;
+        for (const auto& s : idle)
+            n += s->state() == QLocalSocket::UnconnectedState;
+        return n;
+    };
+    // Refused long before the idle ones time out.
+    QTRY_COMPARE_WITH_TIMEOUT(refused(), 40 - cap, 250);
+    QCOMPARE(running.connections(), cap);
+
+    // Held ones go at their timeout; the receiver is free again.
+    QTRY_COMPARE_WITH_TIMEOUT(running.connections(), 0, 3000);
+    QCOMPARE(refused(), 40);
+    QCOMPARE(spy.size(), 0);
+    QVERIFY(handover::sendToRunning({QStringLiteral("/after.kvr")}, name));
+    QTRY_COMPARE_WITH_TIMEOUT(spy.size(), 1, 3000);
+    QCOMPARE(spy.at(0).at(0).toStringList(), QStringList{QStringLiteral("/after.kvr")});
+}
+
+void TestApp::liveSocketIsNeverTaken_data() {
+    QTest::addColumn<QString>("holder");
+    QTest::addColumn<bool>("takenOver");
+    QTest::newRow("a program that never answers") << "silent" << false;
+    QTest::newRow("a program with a full queue") << "full" << false;
+    QTest::newRow("a socket nobody listens on") << "stale" << true;
+}
+
+// A second start may take the name only from a program that is certainly
+// gone; one that is slow to answer keeps it, and the newcomer runs without
+// a hand-over of its own.
+void TestApp::liveSocketIsNeverTaken() {
+    QFETCH(QString, holder);
+    QFETCH(bool, takenOver);
+    const QString name = testenv::home() + QStringLiteral("/runtime/handover-live");
+    QFile::remove(name);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    const QByteArray native = QFile::encodeName(name);
+    memcpy(addr.sun_path, native.constData(), size_t(native.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    QLocalServer silent; // accepts, reads nothing, answers nothing
+    std::vector<int> queued;
+    if (holder == QLatin1String("stale")) {
+        ::close(fd); // the name stays, nothing listens: a crash left it
+    } else if (holder == QLatin1String("silent")) {
+        ::close(fd);
+        QFile::remove(name);
+        QVERIFY(silent.listen(name));
+    } else {
+        // Never accepts: the queue fills and connecting would wait.
+        QCOMPARE(::listen(fd, 0), 0);
+        for (int i = 0; i < 4; ++i) {
+            const int c = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            ::connect(c, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+            queued.push_back(c);
+        }
+    }
+
+    handover::Receiver newcomer;
+    QCOMPARE(newcomer.listen(name), takenOver);
+    QCOMPARE(newcomer.isListening(), takenOver);
+    QVERIFY(QFileInfo::exists(name));
+    if (holder == QLatin1String("silent")) {
+        // The name still reaches the first program (past the newcomer's
+        // own look at it).
+        while (silent.waitForNewConnection(0) && silent.hasPendingConnections())
+            delete silent.nextPendingConnection();
+        QLocalSocket later;
+        later.connectToServer(name);
+        QVERIFY(later.waitForConnected(1000));
+        QVERIFY(silent.waitForNewConnection(1000));
+        QVERIFY(silent.hasPendingConnections());
+        delete silent.nextPendingConnection();
+        // Trying again later does not knock on the first program's door
+        // (each knock would count there as a start).
+        QVERIFY(!newcomer.keepListening());
+        QVERIFY(!silent.waitForNewConnection(0));
+        QVERIFY(!silent.hasPendingConnections());
+        // Once the first program has gone, the newcomer takes the name.
+        silent.close();
+        QVERIFY(newcomer.keepListening());
+        takenOver = true;
+    }
+    if (holder == QLatin1String("full")) {
+        for (int c : queued)
+            ::close(c);
+        ::close(fd);
+    }
+    if (takenOver) {
+        QSignalSpy spy(&newcomer, &handover::Receiver::documents);
+        QVERIFY(handover::sendToRunning({QStringLiteral("/x.kvr")}, name));
+        QTRY_COMPARE_WITH_TIMEOUT(spy.size(), 1, 3000);
+    }
+    silent.close();
+    QFile::remove(name);
 }
 
 // Many paths at once (or arriving while a box is up) give one box, not one

@@ -14,7 +14,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QWheelEvent>
+#include <fcntl.h>
+#include <future>
 #include <memory>
+#include <poll.h>
+#include <thread>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(platform::Opened)
 
@@ -57,6 +62,9 @@ class TestPlatform : public QObject {
     void digitsRule();
     void codeWritesShowTheStart();
     void fitLabelShowsTheWholeCaption();
+    void readsNeverWait();
+    void readsStopAtTheCap_data();
+    void readsStopAtTheCap();
     void opensOnlyOrdinaryFiles_data();
     void opensOnlyOrdinaryFiles();
 };
@@ -387,6 +395,84 @@ void TestPlatform::opensOnlyOrdinaryFiles() {
         QCOMPARE(read.pixelColor(3, 2), QColor(Qt::red));
     }
     if (expected == platform::Opened::Unusable) QVERIFY(read.isNull());
+}
+
+// Some files call themselves ordinary and still make a read wait for data
+// that may never come: the kernel's log, /proc/kmsg, is one. Reads through
+// the opener never wait, so neither the setup window nor Start hangs on a
+// sound or picture path naming such a file.
+void TestPlatform::readsNeverWait() {
+    const QString dir = testenv::freshDir(QStringLiteral("nowait"));
+    const QString plain = dir + QStringLiteral("/plain.txt");
+    {
+        QFile f(plain);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("text");
+    }
+    QFile f(plain);
+    QCOMPARE(platform::openRegularFile(f), platform::Opened::Yes);
+    QVERIFY(::fcntl(f.handle(), F_GETFL) & O_NONBLOCK);
+    QCOMPARE(f.readAll(), QByteArray("text"));
+    f.close();
+
+    const QString kmsg = QStringLiteral("/proc/kmsg");
+    if (::access("/proc/kmsg", R_OK) != 0) QSKIP("/proc/kmsg is readable by root only");
+    QFile log(kmsg);
+    QCOMPARE(platform::openRegularFile(log), platform::Opened::Yes);
+    QVERIFY(::fcntl(log.handle(), F_GETFL) & O_NONBLOCK);
+    // Reading consumes the kernel's messages: read only when none are
+    // waiting, which is when a read would hang.
+    pollfd p{log.handle(), POLLIN, 0};
+    const bool waiting = ::poll(&p, 1, 0) > 0;
+    log.close();
+    if (waiting) {
+        qInfo("the kernel log has unread messages: a read would not wait, so none is tried");
+        return;
+    }
+    // Should a read wait after all, the test fails after a bound instead of
+    // hanging; the stuck thread ends with the test program.
+    auto done = std::make_shared<std::promise<bool>>();
+    std::future<bool> result = done->get_future();
+    std::thread([done, kmsg] {
+        QByteArray bytes;
+        const bool nothing =
+            platform::readRegularFile(kmsg, 1024, bytes) != platform::Opened::Yes &&
+            platform::readPicture(kmsg).isNull();
+        done->set_value(nothing);
+    }).detach();
+    QVERIFY2(result.wait_for(std::chrono::seconds(5)) == std::future_status::ready,
+             "a read of /proc/kmsg waited");
+    QVERIFY(result.get());
+}
+
+void TestPlatform::readsStopAtTheCap_data() {
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<qint64>("cap");
+    QTest::addColumn<platform::Opened>("expected");
+    using platform::Opened;
+    QTest::newRow("at the cap") << qint64(100000) << qint64(100000) << Opened::Yes;
+    QTest::newRow("one byte over") << qint64(100001) << qint64(100000) << Opened::TooLarge;
+    QTest::newRow("no cap") << qint64(100001) << qint64(-1) << Opened::Yes;
+    QTest::newRow("empty") << qint64(0) << qint64(10) << Opened::Yes;
+}
+
+void TestPlatform::readsStopAtTheCap() {
+    QFETCH(qint64, size);
+    QFETCH(qint64, cap);
+    QFETCH(platform::Opened, expected);
+    const QString path = testenv::freshDir(QStringLiteral("cap")) + QStringLiteral("/f");
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(size, 'k'));
+    }
+    QByteArray bytes("stale");
+    QCOMPARE(platform::readRegularFile(path, cap, bytes), expected);
+    QCOMPARE(bytes, expected == platform::Opened::Yes ? QByteArray(size, 'k') : QByteArray());
+    // Files of /proc claim a size of 0 and still have more to give.
+    QCOMPARE(platform::readRegularFile(QStringLiteral("/proc/self/maps"), 10, bytes),
+             platform::Opened::TooLarge);
+    QVERIFY(bytes.isEmpty());
 }
 
 KESTROVA_TEST_MAIN(TestPlatform)
