@@ -16,6 +16,8 @@ void placeContent(QWidget* w, QPoint topLeft);
 
 // Tells the window manager to keep w in front of opener (w becomes its
 // transient), without making w opener's child: the opener may close first.
+// While the opener fills the screen, minimising w (which a window manager
+// may do to the whole family) leaves neither minimised.
 void keepInFrontOf(QWidget* w, QWidget* opener);
 
 // Places a window so that its content is centred on the main screen. A
