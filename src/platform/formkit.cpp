@@ -6,12 +6,14 @@
 #include <QDialog>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QFrame>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <QValidator>
 #include <QWidget>
@@ -289,6 +291,51 @@ QString oneLine(const QString& text) {
     t.replace(QChar(0x2028), QLatin1Char(' '));
     t.replace(QChar(0x2029), QLatin1Char(' '));
     return t;
+}
+
+QLabel* label(QWidget* parent, const char* name, QRect r, const QString& text, const Caption& c) {
+    auto* l = new QLabel(parent);
+    l->setTextFormat(Qt::PlainText);
+    l->setText(text);
+    place(l, name, r);
+    l->setFont(pixelFont(c.px, c.bold));
+    l->setAlignment(c.align);
+    if (c.colour.isValid()) setTextColour(l, c.colour);
+    if (c.fit)
+        fitLabel(l);
+    else
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return l;
+}
+
+QPushButton* button(QWidget* parent, const char* name, QRect r, const QString& caption) {
+    auto* b = new QPushButton(caption, parent);
+    place(b, name, r);
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    return b;
+}
+
+QLineEdit* field(QWidget* parent, const char* name, QRect r, const QString& text) {
+    auto* e = new QLineEdit(text, parent);
+    place(e, name, r);
+    e->setFont(pixelFont(kFormPixelSize));
+    noLengthLimit(e);
+    return e;
+}
+
+QFrame* separator(QWidget* parent, const char* name, QRect r) {
+    auto* s = new QFrame(parent);
+    place(s, name, r);
+    s->setFrameShape(QFrame::HLine);
+    s->setFrameShadow(QFrame::Sunken);
+    return s;
+}
+
+void setTextColour(QWidget* w, const QColor& colour) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, colour);
+    w->setPalette(p);
 }
 
 } // namespace form

@@ -2,6 +2,7 @@
 // What every form of the program needs: fonts in pixels, control sets with
 // their indices, label fitting, the setting windows' opening placement, the
 // menu-bar flag and single-line texts. One copy here, used by every window.
+#include <QColor>
 #include <QFont>
 #include <QHash>
 #include <QRect>
@@ -13,9 +14,11 @@
 
 class QAction;
 class QDialog;
+class QFrame;
+class QImage;
 class QObject;
-class QAction;
 class QLabel;
+class QPushButton;
 class QMenu;
 class QLineEdit;
 class QMenuBar;
@@ -149,5 +152,31 @@ void openSettingWindow(QWidget* w, MenuBarFlag& flag, Opening o, QSize content =
 // A text kept on one line: every line break becomes one blank, because the
 // settings and layout files hold one value per line.
 QString oneLine(const QString& text);
+
+// How a caption looks: the form's size unless given, left aligned and
+// centred on its line, in the palette's text colour unless given. A caption
+// grows to fit its text (fitLabel) unless told to keep its box.
+struct Caption {
+    int px = kFormPixelSize;
+    bool bold = false;
+    Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
+    QColor colour = QColor(); // invalid: the palette's
+    bool fit = true;
+};
+
+// The controls every form is made of, placed at their design rectangle and
+// named. A label shows its text as it stands (plain text), whoever wrote it:
+// a typed "<b>" is two letters and a b, never bold.
+QLabel* label(QWidget* parent, const char* name, QRect r, const QString& text,
+              const Caption& c = Caption());
+// A push button that Return and Escape never press: the forms say which
+// keys press which button, and wire those themselves.
+QPushButton* button(QWidget* parent, const char* name, QRect r, const QString& caption);
+// A text field in the form's face, within the fields' length rule.
+QLineEdit* field(QWidget* parent, const char* name, QRect r, const QString& text = QString());
+// A sunken horizontal line.
+QFrame* separator(QWidget* parent, const char* name, QRect r);
+// Sets the colour a label's text is drawn in.
+void setTextColour(QWidget* w, const QColor& colour);
 
 } // namespace form

@@ -1,0 +1,92 @@
+#include "platform/formkit.h"
+#include "testenv.h"
+#include <QDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+
+// The kit's controls: what every window builds its forms from.
+class TestFormKit : public QObject {
+    Q_OBJECT
+  private slots:
+    void labelShowsTextAsTyped();
+    void labelLooksAsAsked();
+    void buttonIsNeverPressedByReturn();
+    void fieldAndSeparator();
+};
+
+void TestFormKit::labelShowsTextAsTyped() {
+    QWidget w;
+    QLabel* l = form::label(&w, "caption", QRect(10, 20, 200, 16),
+                            QStringLiteral("<b>Final</b> &amp; <font color=red>x</font>"));
+    QCOMPARE(l->objectName(), QStringLiteral("caption"));
+    QCOMPARE(l->textFormat(), Qt::PlainText);
+    QCOMPARE(l->text(), QStringLiteral("<b>Final</b> &amp; <font color=red>x</font>"));
+    // Drawn as typed, the text is wider than the rich rendering would be.
+    QVERIFY(l->sizeHint().width() > QFontMetrics(l->font()).horizontalAdvance("Final & x"));
+    QVERIFY(l->testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+void TestFormKit::labelLooksAsAsked() {
+    QWidget w;
+    QLabel* plain = form::label(&w, "plain", QRect(0, 0, 300, 20), QStringLiteral("Players:"));
+    QCOMPARE(plain->geometry(), QRect(0, 0, 300, 20));
+    QCOMPARE(plain->font().pixelSize(), 12);
+    QCOMPARE(plain->font().bold(), false);
+    QCOMPARE(plain->font().family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(plain->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
+
+    form::Caption c;
+    c.px = 18;
+    c.bold = true;
+    c.align = Qt::AlignRight | Qt::AlignTop;
+    c.colour = QColor(0, 45, 119);
+    c.fit = false;
+    QLabel* styled =
+        form::label(&w, "styled", QRect(5, 6, 10, 8), QStringLiteral("Wide caption"), c);
+    QCOMPARE(styled->font().pixelSize(), 18);
+    QVERIFY(styled->font().bold());
+    QCOMPARE(styled->alignment(), Qt::AlignRight | Qt::AlignTop);
+    QCOMPARE(styled->palette().color(QPalette::WindowText), QColor(0, 45, 119));
+    // Told to keep its box, it does, however wide the text.
+    QCOMPARE(styled->geometry(), QRect(5, 6, 10, 8));
+    // Fitted, a caption wider than its box grows to the right.
+    QLabel* grown = form::label(&w, "grown", QRect(5, 6, 10, 8), QStringLiteral("Wide caption"));
+    QCOMPARE(grown->pos(), QPoint(5, 6));
+    QVERIFY(grown->width() >= grown->sizeHint().width());
+}
+
+void TestFormKit::buttonIsNeverPressedByReturn() {
+    QDialog d;
+    QPushButton* b = form::button(&d, "PushButton1", QRect(10, 10, 80, 20), QStringLiteral("OK"));
+    QCOMPARE(b->objectName(), QStringLiteral("PushButton1"));
+    QCOMPARE(b->text(), QStringLiteral("OK"));
+    QCOMPARE(b->geometry(), QRect(10, 10, 80, 20));
+    QSignalSpy clicks(b, &QPushButton::clicked);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    QTest::keyClick(&d, Qt::Key_Return);
+    QTest::keyClick(&d, Qt::Key_Enter);
+    QCOMPARE(clicks.count(), 0);
+    QTest::mouseClick(b, Qt::LeftButton);
+    QCOMPARE(clicks.count(), 1);
+}
+
+void TestFormKit::fieldAndSeparator() {
+    QWidget w;
+    QLineEdit* e = form::field(&w, "EditField1", QRect(1, 2, 100, 22), QStringLiteral("$"));
+    QCOMPARE(e->objectName(), QStringLiteral("EditField1"));
+    QCOMPARE(e->text(), QStringLiteral("$"));
+    QCOMPARE(e->geometry(), QRect(1, 2, 100, 22));
+    QCOMPARE(e->font().pixelSize(), 12);
+    QFrame* s = form::separator(&w, "Separator1", QRect(20, 40, 330, 4));
+    QCOMPARE(s->objectName(), QStringLiteral("Separator1"));
+    QCOMPARE(s->frameShape(), QFrame::HLine);
+    QCOMPARE(s->frameShadow(), QFrame::Sunken);
+    QCOMPARE(s->geometry(), QRect(20, 40, 330, 4));
+}
+
+KESTROVA_TEST_MAIN(TestFormKit)
+#include "tst_formkit.moc"
