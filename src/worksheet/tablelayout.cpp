@@ -67,7 +67,7 @@ tablelayout::Cell* tablelayout::newCell() {
     c->setVisible(false);
     c->setFrame(true);
     c->setFont(QApplication::font());
-    form::noLengthLimit(c);
+    form::textLimit(c);
     QPalette p = c->palette();
     p.setColor(QPalette::Text, Qt::black);
     p.setColor(QPalette::Base, Qt::white);
