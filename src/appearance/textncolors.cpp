@@ -183,7 +183,7 @@ QLineEdit* field(QWidget* parent, const char* name, QRect r) {
     auto* e = new QLineEdit(parent);
     form::place(e, name, r);
     e->setFont(form::pixelFont(12));
-    form::noLengthLimit(e);
+    form::textLimit(e);
     return e;
 }
 

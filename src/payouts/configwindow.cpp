@@ -41,7 +41,7 @@ void rowLabel(QLabel* l, const QString& name, QRect r) {
 QLineEdit* fieldAt(QLineEdit* f, const char* name, QRect r) {
     form::place(f, name, r);
     f->setFont(form::pixelFont(12));
-    form::noLengthLimit(f);
+    form::textLimit(f);
     return f;
 }
 

@@ -183,10 +183,6 @@ void prepareApplication() {
     }
 }
 
-void noLengthLimit(QLineEdit* field) {
-    field->setMaxLength(std::numeric_limits<int>::max());
-}
-
 void digitsOnly(QLineEdit* field, int maxDigits) {
     field->setValidator(new DigitsRule(field, maxDigits));
 }

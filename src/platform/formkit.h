@@ -41,10 +41,26 @@ QFont pixelFont(int px, bool bold = false);
 // never changes a row the director did not choose.
 void prepareApplication();
 
-// A field's length limit lifted: its text may be as long as the director
-// types or a file holds (a line edit otherwise keeps the first 32,767
-// characters and drops the rest without a word).
-void noLengthLimit(QLineEdit* field);
+// The most a director may type or paste into one text field. Far more than
+// any screen shows, yet short enough that typing, focus and repainting stay
+// quick (a line edit holding a million characters keeps the program busy
+// while it has the focus), and short enough that the settings file and the
+// table layout written from such fields stay within what their readers take.
+inline constexpr int kTextLimit = 10000;
+
+// The typing rule of every text field: what the director types, pastes or
+// drops may take the text to at most kTextLimit characters. An edit that
+// would go past it is refused whole, and a box says so. Text the program
+// writes goes in unchanged, however long (a line edit would otherwise keep
+// the first 32,767 characters and drop the rest without a word); once such a
+// text is over the limit, the director may shorten it but not lengthen it.
+// A field's other typing rule (digitsOnly) is kept, whichever is set first.
+void textLimit(QLineEdit* field);
+
+// Pastes the clipboard into field as its own Paste does (an Edit menu's
+// Paste), under the field's length rule: a text that could never fit is
+// refused before the field takes any of it in.
+void paste(QLineEdit* field);
 
 // The typing rule of a number field: digits, at most maxDigits of them, and
 // commas, which the field's own handler removes. Text the program writes

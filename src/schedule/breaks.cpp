@@ -94,7 +94,7 @@ void breaks::_CreateControls0() {
     EditField1_ = new QLineEdit(this);
     EditField1_->setObjectName(QStringLiteral("EditField1"));
     EditField1_->setFont(form::pixelFont(12));
-    form::noLengthLimit(EditField1_);
+    form::textLimit(EditField1_);
     EditField1_->setGeometry(20, 168, 245, 22);
 
     Separator1_ = new QFrame(this);

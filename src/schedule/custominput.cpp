@@ -141,7 +141,7 @@ void custominput::createLevel(int level) {
         f->setGeometry(s.left, s.top, 80, 22);
         f->setFont(form::pixelFont(12));
         f->setText(QStringLiteral("1"));
-        form::noLengthLimit(f);
+        form::textLimit(f);
         const auto handler = s.handler;
         ctl::onText(f, [this, f, handler] { (this->*handler)(f); });
     }
@@ -247,7 +247,7 @@ void custominput::_CreateControls3() {
         auto* e = new QLineEdit(text, GroupBox1_);
         e->setObjectName(QLatin1String(name));
         e->setFont(form::pixelFont(12));
-        form::noLengthLimit(e);
+        form::textLimit(e);
         place(e, content_, l, 504, 42, 20);
         return e;
     };
@@ -276,7 +276,7 @@ void custominput::_CreateControls4() {
     saa_ = new QLineEdit(QStringLiteral("25"), GroupBox1_);
     saa_->setObjectName(QStringLiteral("saa"));
     saa_->setFont(form::pixelFont(12));
-    form::noLengthLimit(saa_);
+    form::textLimit(saa_);
     place(saa_, content_, 404, 504, 42, 20);
 
     auto label = [this](const char* name, const QString& text, int l, int t, int w, int h) {

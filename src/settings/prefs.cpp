@@ -32,7 +32,7 @@ prefs::prefs() {
     EditField1_->setObjectName(QStringLiteral("EditField1"));
     EditField1_->setGeometry(145, 62, 32, 22);
     EditField1_->setFont(form::pixelFont(12));
-    form::noLengthLimit(EditField1_);
+    form::textLimit(EditField1_);
     CheckBox2_ =
         new QCheckBox(QStringLiteral("Warn Me When Prizepool Does Not Equal Payouts"), this);
     CheckBox2_->setObjectName(QStringLiteral("CheckBox2"));

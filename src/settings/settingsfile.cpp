@@ -2,10 +2,12 @@
 #include "app/numbers.h"
 #include "platform/platform.h"
 #include "platform/savefile.h"
+#include "state/defaults.h"
 #include "state/variables.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <algorithm>
 
 namespace settingsfile {
@@ -13,6 +15,13 @@ namespace settingsfile {
 WriteError::WriteError(const QString& message) : std::runtime_error(message.toStdString()) {}
 
 namespace {
+
+// A count as the messages show it: 10,000.
+QString grouped(qint64 n) {
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::DefaultNumberOptions);
+    return c.toString(n);
+}
 
 QString oneLine(QString text) {
     text.replace(QLatin1String("\r\n"), QLatin1String(" "));
@@ -135,6 +144,28 @@ void readBody(LineReader& r, const SelectRow& select) {
     noerror = numberLine(r);
 }
 
+bool isAutoSave(const QString& path) {
+    const QString autoSave = defaults::autoSaveFile();
+    return !autoSave.isEmpty() &&
+           QFileInfo(path).absoluteFilePath() == QFileInfo(autoSave).absoluteFilePath();
+}
+
+// Whether the open file holds at least `count` lines as the reader splits
+// them (the last one may lack its line end). Leaves the file at its start.
+bool hasLines(QFile& f, int count) {
+    int lines = 0;
+    char last = '\n';
+    while (lines < count) {
+        const QByteArray chunk = f.read(64 * 1024);
+        if (chunk.isEmpty()) break;
+        lines += int(chunk.count('\n'));
+        last = chunk.back();
+    }
+    if (lines < count && last != '\n') ++lines;
+    f.seek(0);
+    return lines >= count;
+}
+
 void reloadOne(qint64& setting, const QString& pathText, platform::SoundRef& tune) {
     if (reloadSound(setting, pathText, tune) == SoundFile::NoItem) setting = 0;
 }
@@ -187,6 +218,12 @@ void write(const QString& path) {
         return WriteError(
             QStringLiteral("The settings could not be saved to \"%1\": %2").arg(shown, reason));
     };
+    // Its own readers must take back whatever is written; a text that came
+    // from an older file or from code can still be longer than a field takes.
+    if (data.size() > maxFileBytes)
+        throw fail(QStringLiteral("they would take %1 bytes, more than a settings file may hold "
+                                  "(%2 bytes). Shorten the longest texts and try again.")
+                       .arg(grouped(data.size()), grouped(maxFileBytes)));
     const QString reason = platform::saveWhole(path, data);
     if (!reason.isEmpty()) throw fail(reason);
 }
@@ -205,6 +242,7 @@ FileRead readCheckingFile(const QString& path, const SelectRow& select) {
     case platform::Opened::Unusable:
         return FileRead::CannotOpen;
     }
+    if (isAutoSave(path) && !hasLines(f, oldestLineCount)) return FileRead::Refused;
     return readChecking(f, select) ? FileRead::Read : FileRead::Refused;
 }
 

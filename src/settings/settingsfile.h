@@ -32,7 +32,9 @@ class WriteError : public std::runtime_error {
 QStringList compose();
 
 // Writes compose() to path through a temporary file that replaces the old
-// file only once it is complete. Throws WriteError.
+// file only once it is complete. Throws WriteError. Settings that would make
+// a file larger than the readers take (maxFileBytes) are not written at all:
+// the old file stays, whole and readable.
 void write(const QString& path);
 
 // Selects a row of the level-length pop-up of the window doing the reading;
@@ -41,7 +43,16 @@ using SelectRow = std::function<void(int row)>;
 
 // A settings file is 219 short lines. A file far larger is no settings
 // file, and reading it would hold the program up: it is refused unread.
+// Every text the director can type is held to form::kTextLimit characters,
+// so even the 88 typed texts all at that limit (three bytes a character at
+// most) take under two thirds of this.
 inline constexpr qint64 maxFileBytes = 4 * 1024 * 1024;
+
+// The older format's length: a file of 216 lines still loads. The auto-save
+// file is written whole and at once, so one with fewer lines was cut short
+// or overwritten, and the checking reader refuses it (documents keep the
+// rule that missing lines read as empty).
+inline constexpr int oldestLineCount = 216;
 
 // Opens a settings file for reading. Only ordinary files (a device or a pipe
 // behind a chosen name could never end) of at most maxFileBytes.
@@ -51,9 +62,12 @@ platform::Opened openForReading(QFile& f);
 enum class FileRead {
     Read,       // read (a read error part-way keeps what was read)
     CannotOpen, // missing, unreadable, or not an ordinary file
-    Refused,    // the header test failed, or the file is too large to be one
+    Refused,    // the header test failed, the file is too large to be one, or
+                // it is an auto-save file cut short
 };
-// Opens path and reads it with the checking reader.
+// Opens path and reads it with the checking reader. An auto-save file
+// (defaults::autoSaveFile()) of fewer than oldestLineCount lines is refused
+// unread.
 FileRead readCheckingFile(const QString& path, const SelectRow& select);
 
 // The checking reader: header test, then lines 2..219 (217 only when the

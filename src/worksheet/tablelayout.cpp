@@ -18,6 +18,13 @@ QString item(const char* name) {
     return QLatin1String(name);
 }
 
+// A cell the program fills shows the start of its text, as every other
+// field does, not its end.
+void showStart(QLineEdit* c, const QString& text) {
+    c->setText(text);
+    c->setCursorPosition(0);
+}
+
 } // namespace
 
 tablelayout::tablelayout() {
@@ -68,7 +75,7 @@ tablelayout::Cell* tablelayout::newCell() {
     c->setVisible(false);
     c->setFrame(true);
     c->setFont(QApplication::font());
-    form::noLengthLimit(c);
+    form::textLimit(c);
     QPalette p = c->palette();
     p.setColor(QPalette::Text, Qt::black);
     p.setColor(QPalette::Base, Qt::white);
@@ -149,7 +156,7 @@ void tablelayout::Event_Open() {
         QFont f = c->font();
         f.setBold(true);
         c->setFont(f);
-        c->setText(variables::worksheetstring[size_t(e)]);
+        showStart(c, variables::worksheetstring[size_t(e)]);
         if (shaded(e)) {
             QPalette p = c->palette();
             p.setColor(QPalette::Base, QColor(230, 230, 250));
@@ -219,6 +226,6 @@ bool tablelayout::_FileOpenTableLayout_Action() {
         return false;
     }
     for (int e = 1; e <= kTables * kRows; ++e)
-        if (QLineEdit* c = cell(e)) c->setText(texts.value(e - 1));
+        if (QLineEdit* c = cell(e)) showStart(c, texts.value(e - 1));
     return false;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The table layout file: one worksheet cell per line, cells 1 to 500 in
 // order, nothing else. Written through a temporary file that replaces the old
-// one only when complete; read whole before any cell changes.
+// one only when complete; read up to its 500th line before any cell changes.
+#include "platform/formkit.h"
 #include <QString>
 #include <QStringList>
 #include <stdexcept>
@@ -9,9 +10,13 @@
 namespace layoutfile {
 
 inline constexpr int cellCount = 500;
-// Larger than any worksheet could need; a file without line ends would
-// otherwise go whole into the first cell.
-inline constexpr qint64 sizeLimit = 4 * 1024 * 1024;
+// A cell takes what any text field takes.
+inline constexpr int cellLimit = form::kTextLimit;
+// The most one line of the file may take: a cell at its limit, three bytes a
+// character at most. A longer line holds more than a cell takes; the reader
+// stops at it, so a file without line ends (or a sparse one) is never read
+// past this.
+inline constexpr qint64 lineLimit = 3 * qint64(cellLimit);
 
 // A file that could not be written, opened or read, with the text to show.
 class Error : public std::runtime_error {
@@ -31,11 +36,13 @@ QByteArray compose(const QStringList& cells);
 QStringList parse(const QByteArray& data);
 
 // Writes the cells to path. Throws Error; the previous file, if any, is then
-// left as it was.
+// left as it was. A cell longer than cellLimit is not written (the reader
+// would refuse the file): nothing is.
 void write(const QString& path, const QStringList& cells);
 
-// Reads the 500 cell texts from path. Only ordinary files are opened (a pipe
-// or device behind the name could never end) and only up to sizeLimit.
+// Reads the 500 cell texts from path, opened once and only when it is an
+// ordinary file (a pipe or device behind the name could never end). Reading
+// stops after line 500; a line longer than a cell takes refuses the file.
 // Throws Error.
 QStringList read(const QString& path);
 

@@ -22,7 +22,7 @@ void editFocused(const QString& name) {
     else if (name == QLatin1String("EditCopy"))
         field->copy();
     else if (name == QLatin1String("EditPaste"))
-        field->paste();
+        form::paste(field);
     else if (name == QLatin1String("EditSelectAll"))
         field->selectAll();
 }

@@ -293,7 +293,7 @@ void TestPlatform::codeWritesShowTheStart() {
     QCOMPARE(f.text(), QStringLiteral("1500"));
     QCOMPARE(f.cursorPosition(), 4);
 
-    form::noLengthLimit(&f);
+    form::textLimit(&f);
     const QString longText(40000, QLatin1Char('7'));
     ctl::setText(&f, longText);
     QCOMPARE(f.text(), longText);

@@ -11,7 +11,9 @@
 #include "testenv.h"
 #include <QBuffer>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -151,6 +153,11 @@ class TestSettings : public QObject {
     void readersRefuseWhatIsNoSettingsFile_data();
     void readersRefuseWhatIsNoSettingsFile();
     void failedWriteKeepsPreviousFile();
+    void largestTypedTextsReadBackWhole();
+    void writerKeepsWithinTheReadersCap_data();
+    void writerKeepsWithinTheReadersCap();
+    void autoSaveCutShort_data();
+    void autoSaveCutShort();
     void desktopReaderSoundFallback_data();
     void desktopReaderSoundFallback();
     void prefsWithDefaults();
@@ -637,6 +644,145 @@ void TestSettings::failedWriteKeepsPreviousFile() {
         error = e.message();
     }
     QVERIFY(!error.isEmpty());
+}
+
+// Every text a director can type, at the most a field takes and in
+// characters of three bytes each, still makes a file the reader takes whole.
+void TestSettings::largestTypedTextsReadBackWhole() {
+    distinctiveSettings();
+    using namespace variables;
+    const QString full(10000, QChar(0x20AC)); // the euro sign
+    for (size_t p = 1; p <= 30; ++p) {
+        npayout[p] = full;
+        npercents[p] = full;
+    }
+    for (size_t k = 1; k <= 25; ++k)
+        breaktext[k] = full;
+    scrolltext = full;
+    welcometext = full;
+    gcurrency = full;
+    // Paths come from the file dialogs: at most 4,096 bytes on this system.
+    const QString longPath = QLatin1Char('/') + QString(4095, QLatin1Char('p'));
+    picabs = sndabs = sndabs2 = longPath;
+    const QStringList before = settingsfile::compose();
+    const QString path = testenv::home() + QStringLiteral("/largest.kvr");
+    settingsfile::write(path);
+    QVERIFY(QFileInfo(path).size() <= 4 * 1024 * 1024);
+
+    variables::resetToStartValues();
+    QCOMPARE(settingsfile::readCheckingFile(path, {}), settingsfile::FileRead::Read);
+    QCOMPARE(settingsfile::compose(), before);
+}
+
+void TestSettings::writerKeepsWithinTheReadersCap_data() {
+    QTest::addColumn<qint64>("over"); // bytes past the 4 MiB cap
+    QTest::addColumn<QString>("size");
+    QTest::newRow("exactly 4 MiB") << qint64(0) << "";
+    QTest::newRow("one byte more") << qint64(1) << "4,194,305";
+    QTest::newRow("a 16 MB text from an older file") << qint64(12 * 1024 * 1024) << "16,777,216";
+}
+
+// A text longer than a field takes can still come from an older file or from
+// code: the writer never makes a file its reader would refuse, and keeps the
+// old one instead.
+void TestSettings::writerKeepsWithinTheReadersCap() {
+    QFETCH(qint64, over);
+    QFETCH(QString, size);
+    distinctiveSettings();
+    const QString path = testenv::home() + QStringLiteral("/cap.kvr");
+    settingsfile::write(path);
+    const QByteArray old = [&] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    variables::welcometext.clear();
+    qint64 rest = 0;
+    for (const QString& line : settingsfile::compose())
+        rest += line.toUtf8().size() + 1;
+    variables::welcometext = QString(4 * 1024 * 1024 - rest + over, QLatin1Char('W'));
+    const QStringList wanted = settingsfile::compose();
+
+    QString error;
+    try {
+        settingsfile::write(path);
+    } catch (const settingsfile::WriteError& e) {
+        error = e.message();
+    }
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    if (over == 0) {
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(f.size(), qint64(4 * 1024 * 1024));
+        variables::resetToStartValues();
+        QCOMPARE(settingsfile::readCheckingFile(path, {}), settingsfile::FileRead::Read);
+        QCOMPARE(settingsfile::compose(), wanted);
+        return;
+    }
+    QCOMPARE(error, QStringLiteral("The settings could not be saved to \"%1\": they would take "
+                                   "%2 bytes, more than a settings file may hold (4,194,304 "
+                                   "bytes). Shorten the longest texts and try again.")
+                        .arg(path, size));
+    QCOMPARE(f.readAll(), old);
+}
+
+void TestSettings::autoSaveCutShort_data() {
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<bool>("loads");
+    const QStringList lines = distinctiveLines();
+    QByteArray garbage(4096, '\0');
+    QRandomGenerator gen(11);
+    for (char& c : garbage)
+        c = char(gen.bounded(1, 256));
+    QTest::newRow("header only") << joined(lines.mid(0, 1)) << false;
+    QTest::newRow("100 lines") << joined(lines.mid(0, 100)) << false;
+    QTest::newRow("half a file") << joined(lines).left(joined(lines).size() / 2) << false;
+    QTest::newRow("header then garbage")
+        << (joined(lines.mid(0, 1)) + garbage.replace('\n', 'n')) << false;
+    QTest::newRow("215 lines") << joined(lines.mid(0, 215)) << false;
+    QTest::newRow("216 lines, the older format") << joined(lines.mid(0, 216)) << true;
+    QTest::newRow("216 lines, no last line end") << joined(lines.mid(0, 216), "\n", false) << true;
+    QTest::newRow("219 lines") << joined(lines) << true;
+}
+
+// The program writes its auto-save file whole and at once, so one shorter
+// than the older format was damaged: the built-in settings apply, with the
+// message naming the file. The same file opened as a document still reads.
+void TestSettings::autoSaveCutShort() {
+    QFETCH(QByteArray, data);
+    QFETCH(bool, loads);
+    const QString file = defaults::autoSaveFile();
+    QDir().mkpath(defaults::dataFolder());
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(data);
+    }
+    platform::FakeGuard fake;
+    variables::resetToStartValues();
+    Window1 w;
+    w.setupdefaults();
+    QFile::remove(file);
+    if (loads) {
+        QVERIFY(fake->messages.isEmpty());
+        QCOMPARE(variables::welcometext, QStringLiteral("Friday Night"));
+        QCOMPARE(variables::textsize[1], qint64(51));
+        return;
+    }
+    QCOMPARE(fake->messageTexts(),
+             QStringList{QStringLiteral("Invalid Settings File. The saved settings in \"%1\" "
+                                        "could not be read, so the built-in settings are used.")
+                             .arg(file)});
+    QCOMPARE(fake->messages[0].icon, platform::Icon::Stop);
+    QCOMPARE(variables::welcometext, QStringLiteral("Hold'em Tournament"));
+    QCOMPARE(variables::textsize[2], qint64(140));
+    QCOMPARE(variables::saveallsettings, qint64(1));
+
+    // "Open Settings..." keeps its rules for short files.
+    fake->messages.clear();
+    variables::resetToStartValues();
+    w.ReadSettings(writeFile(QStringLiteral("short.kvr"), data));
+    QVERIFY(fake->messages.isEmpty());
+    QCOMPARE(variables::versiontext, QStringLiteral("1.0 - Kestrova Data File"));
 }
 
 void TestSettings::desktopReaderSoundFallback_data() {

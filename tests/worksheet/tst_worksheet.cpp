@@ -12,8 +12,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <csignal>
+#include <functional>
+#include <memory>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -54,6 +58,27 @@ QByteArray numberedLines(int count, const char* end = "\n") {
     return b;
 }
 
+// Runs fn as an ordinary user when the tests run as root, who may create
+// files in any folder; returns fn's answer (or 99 when it did not finish).
+int asOrdinaryUser(const std::function<int()>& fn) {
+    if (::geteuid() != 0) return fn();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(98);
+        ::_exit(fn());
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 99;
+}
+
+QStringList cellsOf(const QString& text) {
+    QStringList cells;
+    for (int e = 1; e <= 500; ++e)
+        cells << text.arg(e);
+    return cells;
+}
+
 } // namespace
 
 class TestWorksheet : public QObject {
@@ -80,6 +105,12 @@ class TestWorksheet : public QObject {
     void failedSaveKeepsOldFile();
     void cancelledDialogsChangeNothing();
     void openedTextsOutliveTheWindow();
+    void cellLimitOnBothSides_data();
+    void cellLimitOnBothSides();
+    void largestCellsSaveAndOpenWhole();
+    void saveRefusesWhatOpenWouldRefuse();
+    void longTextsShowTheirStart();
+    void savesOverFileInLockedFolder();
 };
 
 void TestWorksheet::init() {
@@ -149,7 +180,7 @@ void TestWorksheet::textsSurviveCloseAndReopen() {
     QCOMPARE(text(500), QStringLiteral("  last  "));
     QCOMPARE(text(2), QStringLiteral("John Doe"));
 
-    // A cell has no length limit: a long text outlives the window whole.
+    // A text the program writes into a cell is never cut.
     const QString longText = QString(40000, QLatin1Char('x')) + QStringLiteral("end");
     tablelayout::cell(3)->setText(longText);
     tablelayout::current()->close();
@@ -322,7 +353,7 @@ void TestWorksheet::saveThenOpenGivesBackEveryCell() {
     const QStringList before = allTexts();
     const QString path = testenv::home() + QStringLiteral("/round");
     fake->saveAnswers.enqueue(path);
-    w->_FileSaveTableLayout_Action();
+    w->FileSaveTableLayout()->trigger();
 
     for (int e = 1; e <= 500; ++e)
         tablelayout::cell(e)->setText(QStringLiteral("x"));
@@ -350,6 +381,12 @@ void TestWorksheet::openFills_data() {
                           << QStringList{"line 1", "line 2", "line 3", "line 4"} << "line 500";
     QTest::newRow("lone CR") << numberedLines(2, "\r") << QStringList{"line 1", "line 2", "", ""}
                              << "";
+    QTest::newRow("500 lines, then a line without end past any limit")
+        << (numberedLines(500) + QByteArray(200000, 'x'))
+        << QStringList{"line 1", "line 2", "line 3", "line 4"} << "line 500";
+    QTest::newRow("500 lines ending CRLF, then more")
+        << (numberedLines(500, "\r\n") + "\nline 501\n")
+        << QStringList{"line 1", "line 2", "line 3", "line 4"} << "line 500";
     QTest::newRow("no last line end")
         << QByteArray("a\n\nc") << QStringList{"a", "", "c", ""} << "";
     QTest::newRow("blanks kept") << QByteArray("  a \n\t\n \n")
@@ -365,7 +402,7 @@ void TestWorksheet::openFills() {
     for (int e = 1; e <= 500; ++e)
         tablelayout::cell(e)->setText(QStringLiteral("old"));
     fake->openAnswers.enqueue(writeFile(QStringLiteral("in"), bytes));
-    w->_FileOpenTableLayout_Action();
+    w->FileOpenTableLayout()->trigger();
     QCOMPARE(allTexts().mid(0, 4), first);
     QCOMPARE(text(500), cell500);
     QCOMPARE(text(250), bytes.count('\n') >= 500 ? QStringLiteral("line 250") : QString());
@@ -377,7 +414,7 @@ void TestWorksheet::openRefusesUnreadable_data() {
     QTest::newRow("missing") << "missing";
     QTest::newRow("folder") << "folder";
     QTest::newRow("pipe") << "pipe";
-    QTest::newRow("too large") << "large";
+    QTest::newRow("1 GiB sparse, no line end") << "sparse";
 }
 
 void TestWorksheet::openRefusesUnreadable() {
@@ -386,17 +423,19 @@ void TestWorksheet::openRefusesUnreadable() {
     tablelayout* w = tablelayout::reach();
     const QStringList before = allTexts();
     QString path = testenv::home() + QStringLiteral("/bad-") + kind;
+    std::unique_ptr<testenv::Fifo> fifo;
     if (kind == QLatin1String("folder")) {
         path = testenv::freshDir(QStringLiteral("afolder"));
     } else if (kind == QLatin1String("pipe")) {
-        QFile::remove(path);
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    } else if (kind == QLatin1String("large")) {
-        // No line ends at all, past the limit.
-        path = writeFile(QStringLiteral("large"), QByteArray(layoutfile::sizeLimit + 10, 'x'));
+        fifo = std::make_unique<testenv::Fifo>(path);
+    } else if (kind == QLatin1String("sparse")) {
+        path = testenv::sparseFile(path, qint64(1) << 30);
     }
     fake->openAnswers.enqueue(path);
-    QCOMPARE(w->_FileOpenTableLayout_Action(), false); // returns: a pipe does not block it
+    QElapsedTimer t;
+    t.start();
+    w->FileOpenTableLayout()->trigger();
+    QVERIFY(t.elapsed() < 2000); // a pipe does not block it, nor a huge file
     QCOMPARE(fake->messages.size(), 1);
     QCOMPARE(fake->messages[0].icon, platform::Icon::Stop);
     QVERIFY2(fake->messages[0].text.contains(path), qPrintable(fake->messages[0].text));
@@ -409,7 +448,7 @@ void TestWorksheet::failedSaveKeepsOldFile() {
     tablelayout* w = tablelayout::reach();
     const QString path = testenv::home() + QStringLiteral("/keep-layout");
     fake->saveAnswers.enqueue(path);
-    w->_FileSaveTableLayout_Action();
+    w->FileSaveTableLayout()->trigger();
     const QByteArray old = readFile(path);
     QCOMPARE(old.count('\n'), 500);
 
@@ -423,7 +462,7 @@ void TestWorksheet::failedSaveKeepsOldFile() {
     small.rlim_cur = 4096;
     setrlimit(RLIMIT_FSIZE, &small);
     fake->saveAnswers.enqueue(path);
-    w->_FileSaveTableLayout_Action();
+    w->FileSaveTableLayout()->trigger();
     setrlimit(RLIMIT_FSIZE, &saved);
 
     QCOMPARE(fake->messages.size(), 1);
@@ -457,7 +496,7 @@ void TestWorksheet::openedTextsOutliveTheWindow() {
     platform::FakeGuard fake;
     tablelayout* w = tablelayout::reach();
     fake->openAnswers.enqueue(writeFile(QStringLiteral("kept"), QByteArray("\nOnly cell 2\n")));
-    w->_FileOpenTableLayout_Action();
+    w->FileOpenTableLayout()->trigger();
     QCOMPARE(text(1), QString());
     closeWorksheet();
     QCOMPARE(variables::worksheetstring[2], QStringLiteral("Only cell 2"));
@@ -467,6 +506,140 @@ void TestWorksheet::openedTextsOutliveTheWindow() {
     QCOMPARE(text(1), QString());
     QCOMPARE(text(2), QStringLiteral("Only cell 2"));
     QCOMPARE(text(3), QString());
+}
+
+void TestWorksheet::cellLimitOnBothSides_data() {
+    QTest::addColumn<QString>("line3");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("10,000 characters") << QString(10000, QLatin1Char('n')) << true;
+    QTest::newRow("10,000 characters of three bytes") << QString(10000, QChar(0x20AC)) << true;
+    QTest::newRow("10,001 characters") << QString(10001, QLatin1Char('n')) << false;
+    QTest::newRow("10,001 characters of three bytes") << QString(10001, QChar(0x20AC)) << false;
+    QTest::newRow("4 MB") << QString(4000000, QLatin1Char('n')) << false;
+}
+
+// A line longer than a cell takes refuses the file, naming the line; no
+// cell changes.
+void TestWorksheet::cellLimitOnBothSides() {
+    QFETCH(QString, line3);
+    QFETCH(bool, opens);
+    platform::FakeGuard fake;
+    tablelayout* w = tablelayout::reach();
+    const QStringList before = allTexts();
+    const QString path =
+        writeFile(QStringLiteral("limit"), "one\ntwo\n" + line3.toUtf8() + "\nfour\n");
+    fake->openAnswers.enqueue(path);
+    w->FileOpenTableLayout()->trigger();
+    if (opens) {
+        QVERIFY(fake->messages.isEmpty());
+        QCOMPARE(text(3), line3);
+        QCOMPARE(text(4), QStringLiteral("four"));
+        return;
+    }
+    QCOMPARE(fake->messageTexts(),
+             QStringList{QStringLiteral("The table layout could not be opened from \"%1\": Line 3 "
+                                        "is longer than a cell takes (10,000 characters).")
+                             .arg(path)});
+    QCOMPARE(fake->messages[0].icon, platform::Icon::Stop);
+    QCOMPARE(allTexts(), before);
+}
+
+// Whatever Save writes, Open reads back whole: every cell at its limit.
+void TestWorksheet::largestCellsSaveAndOpenWhole() {
+    platform::FakeGuard fake;
+    tablelayout* w = tablelayout::reach();
+    const QString full(10000, QChar(0x20AC));
+    for (int e = 1; e <= 500; ++e)
+        tablelayout::cell(e)->setText(full);
+    const QString path = testenv::home() + QStringLiteral("/largest");
+    fake->saveAnswers.enqueue(path);
+    w->FileSaveTableLayout()->trigger();
+    for (int e = 1; e <= 500; ++e)
+        tablelayout::cell(e)->setText(QString());
+    fake->openAnswers.enqueue(path);
+    w->FileOpenTableLayout()->trigger();
+    QVERIFY2(fake->messages.isEmpty(), qPrintable(fake->messageTexts().join(QLatin1Char('\n'))));
+    QCOMPARE(allTexts(), QStringList(500, full));
+}
+
+// A cell text the program wrote past the limit is not saved into a file Open
+// would refuse: nothing is written and the old file stays.
+void TestWorksheet::saveRefusesWhatOpenWouldRefuse() {
+    platform::FakeGuard fake;
+    tablelayout* w = tablelayout::reach();
+    const QString path = writeFile(QStringLiteral("kept-old"), "old\n");
+    tablelayout::cell(4)->setText(QString(10001, QLatin1Char('z')));
+    fake->saveAnswers.enqueue(path);
+    w->FileSaveTableLayout()->trigger();
+    QCOMPARE(fake->messageTexts(),
+             QStringList{QStringLiteral("The table layout could not be saved to \"%1\": Cell 4 "
+                                        "holds more than a cell takes (10,000 characters).")
+                             .arg(path)});
+    QCOMPARE(readFile(path), QByteArray("old\n"));
+}
+
+// A cell filled by the program shows the start of its text, after Open and
+// after reopening the window.
+void TestWorksheet::longTextsShowTheirStart() {
+    platform::FakeGuard fake;
+    tablelayout* w = tablelayout::reach();
+    const QString name = QStringLiteral("Alexander Bartholomew Montgomery-Smith");
+    fake->openAnswers.enqueue(writeFile(QStringLiteral("names"), name.toUtf8() + "\n"));
+    w->FileOpenTableLayout()->trigger();
+    QCOMPARE(text(1), name);
+    QCOMPARE(tablelayout::cell(1)->cursorPosition(), 0);
+    closeWorksheet();
+    tablelayout::reach();
+    QCOMPARE(text(1), name);
+    QCOMPARE(tablelayout::cell(1)->cursorPosition(), 0);
+}
+
+// Saving over a writable file in a folder that takes no new file writes the
+// file in place; a write cut short there puts the old content back.
+void TestWorksheet::savesOverFileInLockedFolder() {
+    const QString dir = QDir::tempPath() + QStringLiteral("/kestrova-locked-%1").arg(getpid());
+    QDir(dir).removeRecursively();
+    QVERIFY(QDir().mkpath(dir));
+    const QString path = dir + QStringLiteral("/layout");
+    const QByteArray old = layoutfile::compose(cellsOf(QStringLiteral("old %1")));
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(old);
+    }
+    ::chmod(QFile::encodeName(path).constData(), 0666);
+    ::chmod(QFile::encodeName(dir).constData(), 0555);
+    auto save = [&](const QStringList& cells) {
+        try {
+            layoutfile::write(path, cells);
+            return 0;
+        } catch (const layoutfile::Error& e) {
+            return e.message().contains(path) ? 1 : 2;
+        }
+    };
+    // A full disk: the longer new content does not fit.
+    const int cut = asOrdinaryUser([&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small{};
+        getrlimit(RLIMIT_FSIZE, &small);
+        rlimit saved = small;
+        small.rlim_cur = rlim_t(old.size() + 100);
+        setrlimit(RLIMIT_FSIZE, &small);
+        const int r = save(cellsOf(QStringLiteral("a longer new text %1")));
+        setrlimit(RLIMIT_FSIZE, &saved);
+        return r;
+    });
+    QCOMPARE(cut, 1);
+    QCOMPARE(readFile(path), old);
+
+    const QStringList fresh = cellsOf(QStringLiteral("new %1"));
+    QCOMPARE(asOrdinaryUser([&] { return save(fresh); }), 0);
+    QCOMPARE(readFile(path), layoutfile::compose(fresh));
+    QCOMPARE(QDir(dir).entryList(QDir::Files | QDir::Hidden), QStringList{"layout"});
+    QCOMPARE(layoutfile::read(path), fresh);
+
+    ::chmod(QFile::encodeName(dir).constData(), 0755);
+    QDir(dir).removeRecursively();
 }
 
 KESTROVA_TEST_MAIN(TestWorksheet)
