@@ -316,7 +316,7 @@ QLineEdit* field(QWidget* parent, const char* name, QRect r, const QString& text
     auto* e = new QLineEdit(text, parent);
     place(e, name, r);
     e->setFont(pixelFont(kFormPixelSize));
-    noLengthLimit(e);
+    textLimit(e);
     return e;
 }
 
