@@ -1,6 +1,9 @@
 // Backgrounds, OK, and what reaches the running clock.
 #include "appearancefixture.h"
 
+using namespace variables;
+using namespace lookfx;
+
 class TestTextncolorsBackground : public QObject, public AppearanceFixture {
     Q_OBJECT
 

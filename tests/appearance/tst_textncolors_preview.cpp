@@ -1,6 +1,9 @@
 // Sizes, positions, colours, messages and the preview.
 #include "appearancefixture.h"
 
+using namespace variables;
+using namespace lookfx;
+
 class TestTextncolorsPreview : public QObject, public AppearanceFixture {
     Q_OBJECT
 

@@ -4,6 +4,9 @@
 #include "clockfixture.h"
 #include "testenv.h"
 
+using namespace variables;
+using namespace clockfx;
+
 class TestBreakAlerts : public QObject, public ClockFixture {
     Q_OBJECT
 
