@@ -117,8 +117,7 @@ ClockCore::Ticked ClockCore::tick(bool breakClock) {
     lastApplied_ = std::max(lastApplied_, periodStart) + due * 1000;
 
     Ticked t;
-    bool onBreak = breakClock;
-    bool breakSecond = breakClock;
+    bool onBreak = breakClock; // whose the second being applied is
     for (qint64 i = 0; i < due; ++i) {
         if (i > 0) {
             if (quitme2 || advancewhilepaused) break;
@@ -129,7 +128,6 @@ ClockCore::Ticked ClockCore::tick(bool breakClock) {
             else
                 break;
         }
-        breakSecond = onBreak;
         if (onBreak) {
             breakTick();
             t.draw = true;
@@ -137,7 +135,7 @@ ClockCore::Ticked ClockCore::tick(bool breakClock) {
             t.draw = levelTick();
         }
     }
-    if (advancewhilepaused) settleAdvance(breakSecond);
+    if (advancewhilepaused) settleAdvance(onBreak);
     if (quitme2) {
         Timer1->setMode(0);
         t.ended = true;
