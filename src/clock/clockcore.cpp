@@ -1,5 +1,4 @@
 #include "clock/clockcore.h"
-#include "app/App.h"
 #include "app/builtin.h"
 #include "app/numbers.h"
 #include "clock/bottomline.h"
@@ -39,14 +38,11 @@ void ClockCore::start() {
     lastApplied_ = std::numeric_limits<qint64>::min();
     sstatictext1 = QStringLiteral("Time Remaining This Period");
 
+    // The first level's ante stands on the blinds line itself; later levels
+    // give it a line of its own.
     const qint64 level = currentblind;
-    const QString s = App::bignums(entry(smallblind, level));
-    const QString b = App::bignums(entry(bigblind, level));
-    if (ShowBlindNumber)
-        sblindstext = QStringLiteral("Blinds (") + QString::number(level) + QStringLiteral("): ") +
-                      s + QStringLiteral(" - ") + b;
-    else
-        sblindstext = QStringLiteral("Blinds: ") + s + QStringLiteral(" - ") + b;
+    sblindstext =
+        blindsLine(level, entry(smallblind, level), entry(bigblind, level), ShowBlindNumber);
     if (entry(currentante, level) > 0)
         sblindstext += QStringLiteral(" - ") + App::bignums(entry(currentante, level));
 
@@ -121,7 +117,7 @@ ClockCore::Ticked ClockCore::tick(bool breakClock) {
     lastApplied_ = std::max(lastApplied_, periodStart) + due * 1000;
 
     Ticked t;
-    bool onBreak = breakClock;
+    bool onBreak = breakClock; // whose the second being applied is
     for (qint64 i = 0; i < due; ++i) {
         if (i > 0) {
             if (quitme2 || advancewhilepaused) break;
@@ -132,13 +128,17 @@ ClockCore::Ticked ClockCore::tick(bool breakClock) {
             else
                 break;
         }
-        t.breakSecond = onBreak;
         if (onBreak) {
             breakTick();
             t.draw = true;
         } else {
             t.draw = levelTick();
         }
+    }
+    if (advancewhilepaused) settleAdvance(onBreak);
+    if (quitme2) {
+        Timer1->setMode(0);
+        t.ended = true;
     }
     // After a stall Qt ticks on from the stall's end, part-way into a
     // second: the next tick is brought back to the end of the current
@@ -147,8 +147,7 @@ ClockCore::Ticked ClockCore::tick(bool breakClock) {
                                    : Timer2->Mode() == 2 ? Timer2
                                                          : nullptr;
     const qint64 lag = now - lastApplied_;
-    if (running && !quitme2 && !advancewhilepaused && lag > 20 && lag < 1000)
-        running->fireIn(int(1000 - lag));
+    if (running && lag > 20 && lag < 1000) running->fireIn(int(1000 - lag));
     return t;
 }
 
@@ -206,21 +205,21 @@ void ClockCore::doincrease() {
     }
 }
 
+QString ClockCore::blindsLine(qint64 level, qint64 small, qint64 big, bool showNumber) {
+    const QString amounts = App::bignums(small) + QStringLiteral(" - ") + App::bignums(big);
+    const QString n = QString::number(level);
+    if (level < 8)
+        return showNumber ? QStringLiteral("Blinds (") + n + QStringLiteral("): ") + amounts
+                          : QStringLiteral("Blinds: ") + amounts;
+    return showNumber ? QStringLiteral("(") + n + QStringLiteral("): ") + amounts : amounts;
+}
+
 void ClockCore::increaseblinds() {
     using namespace variables;
     currentblind = num::addSat(currentblind, 1);
     const qint64 level = currentblind;
-    const QString s = App::bignums(entry(smallblind, level));
-    const QString b = App::bignums(entry(bigblind, level));
-    const QString n = QString::number(level);
-    const QString amounts = s + QStringLiteral(" - ") + b;
-    if (level < 8)
-        sblindstext = ShowBlindNumber
-                          ? QStringLiteral("Blinds (") + n + QStringLiteral("): ") + amounts
-                          : QStringLiteral("Blinds: ") + amounts;
-    else
-        sblindstext =
-            ShowBlindNumber ? QStringLiteral("(") + n + QStringLiteral("): ") + amounts : amounts;
+    sblindstext =
+        blindsLine(level, entry(smallblind, level), entry(bigblind, level), ShowBlindNumber);
     const qint64 ante = entry(currentante, level);
     sblindstext2 = ante > 0 ? QStringLiteral("Ante: ") + App::bignums(ante) : QString();
     playAlert(audiosetting, false);

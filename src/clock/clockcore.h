@@ -35,14 +35,6 @@ class ClockCore {
     // at zero, the first level's blinds.
     void start();
 
-    // One second of a level or of a break. Each answers whether the screen
-    // is to be drawn now; the window then settles an Advance made while
-    // paused (settleAdvance) and ends the tournament when the schedule ran
-    // out (quitme2).
-    bool levelTick();
-    void breakTick();
-    void settleAdvance(bool breakLength);
-
     // The tick of the level clock (breakClock false) or of the break clock.
     // Qt drops the ticks missed while the event loop is blocked, so a tick
     // applies every whole second passed on the monotonic clock since the
@@ -50,11 +42,13 @@ class ClockCore {
     // stall. The first second is the ticking clock's own; each later one
     // belongs to whichever clock runs by then, so seconds caught up across
     // a level change or a break have the effects of as many ticks. The
-    // catch-up stops where a tick hands over to the window (an Advance to
-    // settle, the schedule run out).
+    // catch-up stops at an Advance made while paused, which the tick then
+    // settles (the phase it reached stands at its full length, both clocks
+    // stopped), and at the end of the schedule, where the level clock stops
+    // and the window is told to end the tournament.
     struct Ticked {
-        bool draw = false;        // the screen is to be drawn
-        bool breakSecond = false; // the last second applied was a break's
+        bool draw = false;  // the screen is to be drawn
+        bool ended = false; // the schedule has run out: the tournament ends
     };
     Ticked tick(bool breakClock);
     // The seconds a tick at `now` applies: the whole seconds since the later
@@ -62,6 +56,11 @@ class ClockCore {
     // period (a resumed clock starts a fresh second), at least the tick's
     // own, at most a day's. Milliseconds on the monotonic clock.
     static qint64 secondsDue(qint64 lastApplied, qint64 periodStart, qint64 now);
+
+    // The blinds line of a level: "Blinds (7): 150 - 300" below level 8,
+    // "(8): 200 - 400" from there on; without the level number "Blinds: " or
+    // nothing before the amounts.
+    static QString blindsLine(qint64 level, qint64 small, qint64 big, bool showNumber);
 
     void startingtimertext();
     void startingtimertext2();
@@ -82,8 +81,15 @@ class ClockCore {
     void playersDown();
 
   private:
+    // One second of a level or of a break; the level's answers whether the
+    // screen is to be drawn (not when an Advance made while paused is to be
+    // settled).
+    bool levelTick();
+    void breakTick();
+    void settleAdvance(bool breakLength);
     void playAlert(qint64 setting, bool breakAlert);
-    // Whether the level or break clock is running.
+    // The clock of the phase the tournament is in, running or paused: the
+    // break clock during a break, the level clock otherwise.
     platform::ModeTimer* runningTimer() const;
 
     platform::ModeTimer* Timer1;

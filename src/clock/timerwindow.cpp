@@ -111,12 +111,8 @@ timerwindow::timerwindow() {
     setAttribute(Qt::WA_NoSystemBackground);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    Timer1_ = new platform::ModeTimer(1000, 2, this, Qt::PreciseTimer);
-    Timer1_->setObjectName(QStringLiteral("Timer1"));
-    connect(Timer1_, &platform::ModeTimer::Action, this, &timerwindow::Timer1_Action);
-    Timer2_ = new platform::ModeTimer(1000, 0, this, Qt::PreciseTimer);
-    Timer2_->setObjectName(QStringLiteral("Timer2"));
-    connect(Timer2_, &platform::ModeTimer::Action, this, &timerwindow::Timer2_Action);
+    Timer1_ = timer("Timer1", 1000, 2, &timerwindow::Timer1_Action, Qt::PreciseTimer);
+    Timer2_ = timer("Timer2", 1000, 0, &timerwindow::Timer2_Action, Qt::PreciseTimer);
     core_ = std::make_unique<ClockCore>(Timer1_, Timer2_);
     countdowntext_ = holder(this, "countdowntext", 5, 129, 790, 164, "ready", 140, true);
     blindstext_ = holder(this, "blindstext", 4, 302, 791, 93, "blind info", 64, true);
@@ -128,12 +124,8 @@ timerwindow::timerwindow() {
     Canvas1_->setObjectName(QStringLiteral("Canvas1"));
     Canvas1_->setGeometry(0, 0, 36, 28);
     toptext_ = holder(this, "toptext", 4, 3, 791, 71, "Welcome", 64, true);
-    Timer3_ = new platform::ModeTimer(1000, 2, this, Qt::PreciseTimer);
-    Timer3_->setObjectName(QStringLiteral("Timer3"));
-    connect(Timer3_, &platform::ModeTimer::Action, this, &timerwindow::Timer3_Action);
-    Timer4_ = new platform::ModeTimer(33, 2, this);
-    Timer4_->setObjectName(QStringLiteral("Timer4"));
-    connect(Timer4_, &platform::ModeTimer::Action, this, &timerwindow::Timer4_Action);
+    Timer3_ = timer("Timer3", 1000, 2, &timerwindow::Timer3_Action, Qt::PreciseTimer);
+    Timer4_ = timer("Timer4", 33, 2, &timerwindow::Timer4_Action, Qt::CoarseTimer);
 
     AddMenuHandlers();
 
@@ -145,6 +137,14 @@ timerwindow::timerwindow() {
 }
 
 timerwindow::~timerwindow() = default;
+
+platform::ModeTimer* timerwindow::timer(const char* name, int periodMs, int mode,
+                                        void (timerwindow::*handler)(), Qt::TimerType type) {
+    auto* t = new platform::ModeTimer(periodMs, mode, this, type);
+    t->setObjectName(QString::fromLatin1(name));
+    connect(t, &platform::ModeTimer::Action, this, handler);
+    return t;
+}
 
 void timerwindow::AddMenuHandlers() {
     MenuBar1* bar = MenuBar1::shared();
@@ -183,10 +183,8 @@ void timerwindow::Event_Open() {
         custompic3 = background::stretched(custompic, size());
         // Blank until the first level tick draws.
         renderer_.clear();
-        lastMouseMoveTime = platform::current().now();
-        myBubble = std::make_unique<cBubble>(width(), height());
-        syncAnimationTimer();
         update();
+        startIdleAndBubble();
         Module1::ShowMessageBox(QStringLiteral("Your Custom Background Picture Could Not Be Found"),
                                 2);
         return;
@@ -198,11 +196,17 @@ void timerwindow::Event_Open() {
     update();
     core_->salttext = QStringLiteral("Start");
     drawthescreen();
+    startIdleAndBubble();
+    // The setup's work and the pictures built on the way here are gone.
+    startup::releaseFreedMemory();
+}
+
+// The idle time point and the bubble, last on either way of opening: the
+// housekeeping and animation ticks find both from their first tick on.
+void timerwindow::startIdleAndBubble() {
     lastMouseMoveTime = platform::current().now();
     myBubble = std::make_unique<cBubble>(width(), height());
     syncAnimationTimer();
-    // The setup's work and the pictures built on the way here are gone.
-    startup::releaseFreedMemory();
 }
 
 // ---- ticks ---------------------------------------------------------------
@@ -217,8 +221,7 @@ void timerwindow::Timer2_Action() {
 
 void timerwindow::afterTick(const ClockCore::Ticked& t) {
     if (t.draw) drawthescreen();
-    if (core_->advancewhilepaused) core_->settleAdvance(t.breakSecond);
-    if (core_->quitme2) windows::endTournament(windows::Ending::ScheduleEnded);
+    if (t.ended) windows::endTournament(windows::Ending::ScheduleEnded);
 }
 
 void timerwindow::Timer3_Action() {
@@ -401,26 +404,21 @@ bool timerwindow::FullScreen() const {
 
 void timerwindow::tog() {
     const QSize screen = platform::current().screenSize();
-    if (FullScreen()) {
-        setWindowState(windowState() & ~Qt::WindowFullScreen);
-        menuBarFlag.setMenuBarVisible(true);
-        windows::clockFullScreenChanged(false);
-        LiveResize = true;
-        setHint(this, Qt::WindowMaximizeButtonHint, true);
+    const bool leaving = FullScreen();
+    if (leaving) setWindowState(windowState() & ~Qt::WindowFullScreen);
+    menuBarFlag.setMenuBarVisible(leaving);
+    windows::clockFullScreenChanged(!leaving);
+    setHint(this, Qt::WindowMaximizeButtonHint, leaving);
+    if (leaving) {
         const QSize windowed(800, 600);
         setGeometry(QRect(platform::centred(screen, windowed), windowed));
-        show();
     } else {
-        menuBarFlag.setMenuBarVisible(false);
-        windows::clockFullScreenChanged(true);
-        LiveResize = false;
-        setHint(this, Qt::WindowMaximizeButtonHint, false);
         // Without a window manager a full-screen request alone keeps the
         // window's size: cover the main screen ourselves.
         setGeometry(QRect(QPoint(0, 0), screen));
         setWindowState(windowState() | Qt::WindowFullScreen);
-        show();
     }
+    show();
     drawthescreen();
 }
 

@@ -48,8 +48,6 @@ class timerwindow : public platform::SingleWindow<timerwindow, QWidget> {
     // Linux shows no menu bar on the clock: whether it would be shown.
     form::MenuBarFlag menuBarFlag{false};
     bool MenuBarVisible() const { return menuBarFlag.MenuBarVisible(); }
-    // Live resizing has no counterpart here; kept as the window's setting.
-    bool LiveResize = true;
 
     // Ticks.
     void Timer1_Action();
@@ -67,7 +65,8 @@ class timerwindow : public platform::SingleWindow<timerwindow, QWidget> {
 
     // The settings' text sizes and positions, applied and repainted.
     void applyTextLayout();
-    // The background rebuilt from the settings at the main screen's size.
+    // Repaints over the background pictures (custompic3) that a setting
+    // window has just rebuilt; the clock builds none itself here.
     void backgroundChanged();
 
     void drawthescreen();
@@ -97,6 +96,9 @@ class timerwindow : public platform::SingleWindow<timerwindow, QWidget> {
   private:
     // What the window does after the core applied a tick's seconds.
     void afterTick(const ClockCore::Ticked& t);
+    platform::ModeTimer* timer(const char* name, int periodMs, int mode,
+                               void (timerwindow::*handler)(), Qt::TimerType type);
+    void startIdleAndBubble();
     void AddMenuHandlers();
     void layoutHolders();
     void wakeUp();

@@ -18,15 +18,6 @@ void ModeTimer::setMode(int mode) {
     apply();
 }
 
-void ModeTimer::setPeriod(int ms) {
-    period_ = ms < 0 ? 0 : ms;
-    if (mode_ != 0) apply();
-}
-
-void ModeTimer::Reset() {
-    if (mode_ != 0) apply();
-}
-
 void ModeTimer::fireIn(int ms) {
     if (mode_ == 0) return;
     ms = std::clamp(ms, 0, period_);

@@ -16,15 +16,12 @@ class ModeTimer : public QObject {
     // Setting the mode it already has leaves a running timer's phase alone.
     void setMode(int mode);
     int Period() const { return period_; }
-    void setPeriod(int ms);
-    // Starts the period over without changing the mode.
-    void Reset();
     // Brings a running timer's next firing to ms from now; later ones follow
     // at the period from there. The mode is unchanged.
     void fireIn(int ms);
     // When the running period began, on the platform's monotonic clock: the
-    // last time the timer was started, restarted or reset (after fireIn, a
-    // period before its next firing).
+    // last time the timer was started (after fireIn, a period before its
+    // next firing).
     qint64 startedAt() const { return startedAt_; }
 
   signals:

@@ -15,6 +15,7 @@
 #include "state/defaults.h"
 #include "state/variables.h"
 #include "testenv.h"
+#include "windowfixture.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -25,16 +26,10 @@
 #include <memory>
 #include <sys/stat.h>
 
-using namespace variables;
-using look::kGrid;
-
 namespace lookfx {
 
-inline QImage solid(QSize size, QColor c) {
-    QImage img(size, QImage::Format_ARGB32_Premultiplied);
-    img.fill(c);
-    return img;
-}
+using look::kGrid;
+using windowfx::solid;
 
 // A folder for this run's fixture files, kept for the whole run.
 inline QString fixtures() {
@@ -65,22 +60,27 @@ inline QColor centre(const QImage& img) {
 inline clockrender::Scene sceneOf(timerwindow* w) {
     clockrender::Scene scene;
     scene.size = w->size();
-    scene.background = custompic3;
+    scene.background = variables::custompic3;
     if (!w->Canvas1()->isHidden()) scene.icon = builtin::_x_settings();
     auto line = [&](const QString& text, const QColor& colour, qint64 size, qint64 baseline) {
         scene.lines.push_back(clockrender::Line{text, colour, size, baseline});
     };
-    line(w->core().scountdowntext, thetextcolor[1], textsize[2],
-         w->countdowntext()->y() + textsize[2]);
-    if (!HideTimeRemaining)
-        line(w->core().sstatictext1, thetextcolor[1], 14, w->txtTimeRemaining()->y() + 14);
-    line(welcometext, thetextcolor[4], textsize[1], w->toptext()->y() + textsize[1]);
-    line(w->core().sblindstext, thetextcolor[3], textsize[3], w->blindstext()->y() + textsize[3]);
+    line(w->core().scountdowntext, variables::thetextcolor[1], variables::textsize[2],
+         w->countdowntext()->y() + variables::textsize[2]);
+    if (!variables::HideTimeRemaining)
+        line(w->core().sstatictext1, variables::thetextcolor[1], 14,
+             w->txtTimeRemaining()->y() + 14);
+    line(variables::welcometext, variables::thetextcolor[4], variables::textsize[1],
+         w->toptext()->y() + variables::textsize[1]);
+    line(w->core().sblindstext, variables::thetextcolor[3], variables::textsize[3],
+         w->blindstext()->y() + variables::textsize[3]);
     if (!w->core().sblindstext.isEmpty())
-        line(w->core().sblindstext2, thetextcolor[3], textsize[3],
-             w->blindstext()->y() + 2 * textsize[3] + 10);
-    line(w->core().salttext, thetextcolor[2], textsize[4], w->alttext()->y() + textsize[4]);
-    line(w->core().sbottomtext, thetextcolor[5], textsize[5], w->bottomtext()->y() + textsize[5]);
+        line(w->core().sblindstext2, variables::thetextcolor[3], variables::textsize[3],
+             w->blindstext()->y() + 2 * variables::textsize[3] + 10);
+    line(w->core().salttext, variables::thetextcolor[2], variables::textsize[4],
+         w->alttext()->y() + variables::textsize[4]);
+    line(w->core().sbottomtext, variables::thetextcolor[5], variables::textsize[5],
+         w->bottomtext()->y() + variables::textsize[5]);
     return scene;
 }
 
@@ -118,32 +118,11 @@ inline bool showsCurrentState(timerwindow* w, const char* step) {
 
 } // namespace lookfx
 
-using namespace lookfx;
-class AppearanceFixture {
+class AppearanceFixture : public WindowFixture {
   protected:
-    std::unique_ptr<platform::FakeGuard> guard;
-    platform::FakePlatform* fake = nullptr;
-
     textncolors* openWindow() { return textncolors::reach(); }
-    timerwindow* startClock() {
-        gameon = true;
-        return timerwindow::reach();
-    }
-    void setUp() {
-        resetToStartValues();
-        custompic = custompic2 = custompic3 = QImage();
-        builtin::setFolder(QStringLiteral(":/res/"));
-        guard = std::make_unique<platform::FakeGuard>();
-        fake = &**guard;
-        defaults::setBuiltin(nullptr);
-        picabs.clear();
-    }
     void tearDown() {
         if (textncolors* w = textncolors::current()) w->close();
-        if (timerwindow* c = timerwindow::current()) c->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        gameon = false;
-        fake = nullptr;
-        guard.reset();
+        WindowFixture::tearDown();
     }
 };

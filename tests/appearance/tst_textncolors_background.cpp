@@ -2,6 +2,9 @@
 #include "appearancefixture.h"
 #include <optional>
 
+using namespace variables;
+using namespace lookfx;
+
 class TestTextncolorsBackground : public QObject, public AppearanceFixture {
     Q_OBJECT
 

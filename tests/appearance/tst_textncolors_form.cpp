@@ -1,6 +1,9 @@
 // The appearance window's form: layout, the text grid, focus, placement, opening.
 #include "appearancefixture.h"
 
+using namespace variables;
+using namespace lookfx;
+
 class TestTextncolorsForm : public QObject, public AppearanceFixture {
     Q_OBJECT
 

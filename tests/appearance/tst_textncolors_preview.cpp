@@ -2,6 +2,9 @@
 #include "appearancefixture.h"
 #include <QPainter>
 
+using namespace variables;
+using namespace lookfx;
+
 class TestTextncolorsPreview : public QObject, public AppearanceFixture {
     Q_OBJECT
 

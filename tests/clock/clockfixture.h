@@ -1,7 +1,6 @@
 #pragma once
-// What the clock's test programs share: a fresh fake platform and settings
-// for every case, a way to open the clock as "Start Tournament" does, and
-// small helpers for digits, ticks and pictures.
+// What the clock's test programs share beyond the window fixture: small
+// helpers for digits, ticks and pictures.
 #include "app/MenuBar1.h"
 #include "app/builtin.h"
 #include "app/windows.h"
@@ -18,6 +17,7 @@
 #include "state/defaults.h"
 #include "state/variables.h"
 #include "testenv.h"
+#include "windowfixture.h"
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -26,9 +26,9 @@
 #include <algorithm>
 #include <memory>
 
-using namespace variables;
-
 namespace clockfx {
+
+using windowfx::solid;
 
 inline QString gong() {
     return QStringLiteral(":/res/gong.wav");
@@ -36,10 +36,10 @@ inline QString gong() {
 
 // Sets the remaining time digits, e.g. remaining(0, 0, 0, 1) for 00:01.
 inline void remaining(qint64 m2, qint64 m1, qint64 s2, qint64 s1) {
-    rmins2 = m2;
-    rmins1 = m1;
-    rsec2 = s2;
-    rsec1 = s1;
+    variables::rmins2 = m2;
+    variables::rmins1 = m1;
+    variables::rsec2 = s2;
+    variables::rsec1 = s1;
 }
 
 // One second of the event loop: the tick of whichever clock timer runs.
@@ -48,12 +48,6 @@ inline void tick(timerwindow* w) {
         w->Timer1_Action();
     else if (w->Timer2()->Mode() == 2)
         w->Timer2_Action();
-}
-
-inline QImage solid(QSize size, QColor c) {
-    QImage img(size, QImage::Format_ARGB32_Premultiplied);
-    img.fill(c);
-    return img;
 }
 
 // Rows of a picture holding pixels of exactly this colour.
@@ -72,30 +66,7 @@ inline QPair<int, int> inkRows(const QImage& img, QColor c, int fromRow = 0, int
 
 } // namespace clockfx
 
-using namespace clockfx;
-
-class ClockFixture {
+class ClockFixture : public WindowFixture {
   protected:
-    std::unique_ptr<platform::FakeGuard> guard;
-    platform::FakePlatform* fake = nullptr;
-    timerwindow* open() {
-        gameon = true;
-        return timerwindow::reach();
-    }
-    void setUp() {
-        resetToStartValues();
-        custompic = custompic3 = QImage();
-        builtin::setFolder(
-            QStringLiteral(":/res/")); // the gong is loaded anew for this case's fake
-        guard = std::make_unique<platform::FakeGuard>();
-        fake = &**guard;
-        defaults::setBuiltin(nullptr);
-    }
-    void tearDown() {
-        if (timerwindow* w = timerwindow::current()) w->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (Window1* s = Window1::current()) s->hide();
-        fake = nullptr;
-        guard.reset();
-    }
+    timerwindow* open() { return startClock(); }
 };

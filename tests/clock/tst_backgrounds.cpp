@@ -3,6 +3,9 @@
 #include "testenv.h"
 #include <QElapsedTimer>
 
+using namespace variables;
+using namespace clockfx;
+
 class TestClockBackgrounds : public QObject, public ClockFixture {
     Q_OBJECT
 

@@ -4,6 +4,9 @@
 #include "clockfixture.h"
 #include "testenv.h"
 
+using namespace variables;
+using namespace clockfx;
+
 class TestBreakAlerts : public QObject, public ClockFixture {
     Q_OBJECT
 
@@ -13,6 +16,8 @@ class TestBreakAlerts : public QObject, public ClockFixture {
     void init();
     void cleanup();
 
+    void eachAlertItsOwnSetting_data();
+    void eachAlertItsOwnSetting();
     void twoMinuteWarning_data();
     void twoMinuteWarning();
     void breaksThroughTheSchedule_data();
@@ -35,6 +40,44 @@ void TestBreakAlerts::cleanup() {
     // The sounds came from this case's fake: gone before it goes.
     tune = tune2 = nullptr;
     tearDown();
+}
+
+void TestBreakAlerts::eachAlertItsOwnSetting_data() {
+    QTest::addColumn<qint64>("levelSetting");
+    QTest::addColumn<qint64>("breakSetting");
+    QTest::addColumn<QStringList>("played"); // at the break's start, then at the next level's
+    QTest::newRow("level custom, break none") << qint64(2) << qint64(1) << QStringList{"level"};
+    QTest::newRow("level none, break custom") << qint64(1) << qint64(2) << QStringList{"break"};
+    QTest::newRow("level built-in, break custom")
+        << qint64(0) << qint64(2) << QStringList{"break", "gong"};
+    QTest::newRow("level custom, break built-in")
+        << qint64(2) << qint64(0) << QStringList{"gong", "level"};
+}
+
+// A level ends into a break, and the break into the next level: the break's
+// start follows the break setting, the new level the level setting.
+void TestBreakAlerts::eachAlertItsOwnSetting() {
+    QFETCH(qint64, levelSetting);
+    QFETCH(qint64, breakSetting);
+    QFETCH(QStringList, played);
+    audiosetting = levelSetting;
+    audiosetting2 = breakSetting;
+    enablebreaks = true;
+    breaksafterevery = 1;
+    bmins = 5;
+    timerwindow* w = open();
+    remaining(0, 0, 0, 1);
+    w->Timer1_Action();
+    QVERIFY(onbreak);
+    remaining(0, 0, 0, 1);
+    w->Timer2_Action();
+    QVERIFY(!onbreak);
+    QStringList expected;
+    for (const QString& p : played)
+        expected << (p == QLatin1String("level")   ? levelSound
+                     : p == QLatin1String("break") ? breakSound
+                                                   : QStringLiteral(":/res/gong.wav"));
+    QCOMPARE(fake->played, expected);
 }
 
 void TestBreakAlerts::twoMinuteWarning_data() {

@@ -7,6 +7,7 @@
 #include "state/defaults.h"
 #include "state/variables.h"
 #include "testenv.h"
+#include <limits>
 #include <memory>
 
 using namespace variables;
@@ -19,14 +20,10 @@ class TestClockCore : public QObject {
     std::unique_ptr<ClockCore> core;
 
     // One second of whichever clock runs, as the window's ticks do it.
-    void tick() {
-        if (level->Mode() == 2) {
-            core->levelTick();
-            if (core->advancewhilepaused) core->settleAdvance(false);
-        } else if (brk->Mode() == 2) {
-            core->breakTick();
-            if (core->advancewhilepaused) core->settleAdvance(true);
-        }
+    ClockCore::Ticked tick() {
+        if (level->Mode() == 2) return core->tick(false);
+        if (brk->Mode() == 2) return core->tick(true);
+        return {};
     }
     void ticks(int n) {
         for (int i = 0; i < n; ++i)
@@ -65,6 +62,116 @@ class TestClockCore : public QObject {
         QCOMPARE(core->scountdowntext, QStringLiteral("03:00"));
         QCOMPARE(core->sblindstext, QStringLiteral("Blinds (1): 25 - 50"));
         QVERIFY(!onbreak && !core->quitme2);
+    }
+
+    void blindsLine_data() {
+        QTest::addColumn<qint64>("level");
+        QTest::addColumn<qint64>("small");
+        QTest::addColumn<qint64>("big");
+        QTest::addColumn<bool>("number");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("level 1") << qint64(1) << qint64(25) << qint64(50) << false
+                                 << "Blinds: 25 - 50";
+        QTest::newRow("level 1 numbered")
+            << qint64(1) << qint64(25) << qint64(50) << true << "Blinds (1): 25 - 50";
+        QTest::newRow("level 7") << qint64(7) << qint64(150) << qint64(300) << false
+                                 << "Blinds: 150 - 300";
+        QTest::newRow("level 7 numbered")
+            << qint64(7) << qint64(150) << qint64(300) << true << "Blinds (7): 150 - 300";
+        QTest::newRow("level 8") << qint64(8) << qint64(200) << qint64(400) << false << "200 - 400";
+        QTest::newRow("level 8 numbered")
+            << qint64(8) << qint64(200) << qint64(400) << true << "(8): 200 - 400";
+        QTest::newRow("big amounts") << qint64(26) << qint64(5000000000) << qint64(10000000000)
+                                     << true << "(26): 5000000000 - 10000000000";
+        QTest::newRow("largest amount") << qint64(3) << std::numeric_limits<qint64>::max()
+                                        << qint64(0) << false << "Blinds: 9223372036854775807 - 0";
+        QTest::newRow("past the schedule")
+            << qint64(27) << qint64(0) << qint64(0) << true << "(27): 0 - 0";
+    }
+    void blindsLine() {
+        QFETCH(qint64, level);
+        QFETCH(qint64, small);
+        QFETCH(qint64, big);
+        QFETCH(bool, number);
+        QTEST(ClockCore::blindsLine(level, small, big, number), "line");
+    }
+
+    // The first level carries its ante on the blinds line; every later level
+    // on a line of its own, the blinds line then built by the same rule.
+    void antePlacement_data() {
+        QTest::addColumn<bool>("number");
+        QTest::addColumn<qint64>("ante");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("secondAnte");
+        QTest::newRow("no ante") << false << qint64(0) << "Blinds: 25 - 50"
+                                 << "Blinds: 30 - 60"
+                                 << "";
+        QTest::newRow("ante") << false << qint64(5) << "Blinds: 25 - 50 - 5"
+                              << "Blinds: 30 - 60"
+                              << "Ante: 10";
+        QTest::newRow("ante numbered") << true << qint64(5) << "Blinds (1): 25 - 50 - 5"
+                                       << "Blinds (2): 30 - 60"
+                                       << "Ante: 10";
+        QTest::newRow("big ante") << true << qint64(7000000000)
+                                  << "Blinds (1): 25 - 50 - 7000000000"
+                                  << "Blinds (2): 30 - 60"
+                                  << "Ante: 10";
+    }
+    void antePlacement() {
+        QFETCH(bool, number);
+        QFETCH(qint64, ante);
+        ShowBlindNumber = number;
+        smallblind[1] = 25;
+        bigblind[1] = 50;
+        currentante[1] = ante;
+        smallblind[2] = 30;
+        bigblind[2] = 60;
+        currentante[2] = ante > 0 ? 10 : 0;
+        core->start();
+        QTEST(core->sblindstext, "first");
+        QVERIFY(core->sblindstext2.isEmpty());
+        core->increaseblinds();
+        QTEST(core->sblindstext, "second");
+        QTEST(core->sblindstext2, "secondAnte");
+    }
+
+    // Level 26 is the last: the tick that ends level 25 runs on into level
+    // 26, the one that ends level 26 stops the level clock and ends the
+    // tournament, after building the line of level 27.
+    void lastLevel_data() {
+        QTest::addColumn<qint64>("last");
+        QTest::addColumn<bool>("ended");
+        QTest::addColumn<int>("levelClock");
+        QTest::newRow("level 25 ends") << qint64(25) << false << 2;
+        QTest::newRow("level 26 ends") << qint64(26) << true << 0;
+    }
+    void lastLevel() {
+        QFETCH(qint64, last);
+        currentblind = last;
+        rmins2 = rmins1 = rsec2 = 0;
+        rsec1 = 1;
+        const ClockCore::Ticked t = tick();
+        QTEST(t.ended, "ended");
+        QTEST(level->Mode(), "levelClock");
+        QCOMPARE(currentblind, last + 1);
+        QVERIFY(t.draw);
+        if (!t.ended) QVERIFY(!tick().ended);
+    }
+
+    // The director advances a paused clock past level 26: the tournament
+    // ends at the first tick after the resume, which counts the second.
+    void advancedPastTheLastLevelWhilePaused() {
+        currentblind = 26;
+        QVERIFY(core->pauseOrResume());
+        core->advance(true);
+        QVERIFY(core->quitme2);
+        QCOMPARE(level->Mode(), 0);
+        QVERIFY(!core->pauseOrResume());
+        const ClockCore::Ticked t = tick();
+        QVERIFY(t.ended);
+        QCOMPARE(level->Mode(), 0);
+        QCOMPARE(brk->Mode(), 0);
     }
 
     void levelsAndBreaks_data() {
@@ -144,13 +251,7 @@ class TestClockCore : public QObject {
         QVERIFY(core->pauseOrResume());
         core->advance(true);
         // The advance is settled by the next tick of the clock it started.
-        if (level->Mode() == 2) {
-            core->levelTick();
-            core->settleAdvance(false);
-        } else if (brk->Mode() == 2) {
-            core->breakTick();
-            core->settleAdvance(true);
-        }
+        tick();
         QTEST(onbreak, "onBreakAfter");
         QTEST(core->scountdowntext, "countdown");
         QCOMPARE(level->Mode(), 0);

@@ -2,6 +2,9 @@
 #include "clockfixture.h"
 #include "testenv.h"
 
+using namespace variables;
+using namespace clockfx;
+
 class TestClockDigits : public QObject, public ClockFixture {
     Q_OBJECT
 
@@ -15,6 +18,7 @@ class TestClockDigits : public QObject, public ClockFixture {
     void countdownBorrows();
     void levelLengths_data();
     void levelLengths();
+    void offeredLengths();
     void bottomLineRotation();
     void bottomLineItems();
     void bubbleLife();
@@ -53,6 +57,7 @@ void TestClockDigits::countdownBorrows_data() {
     QTest::newRow("00:10") << QList<qint64>{0, 0, 1, 0} << "00:09";
     QTest::newRow("00:01") << QList<qint64>{0, 0, 0, 1} << "00:00";
     QTest::newRow("90:00") << QList<qint64>{9, 0, 0, 0} << "89:59";
+    QTest::newRow("99:59, the most the digits hold") << QList<qint64>{9, 9, 5, 9} << "99:58";
     // Never below zero, whatever the length was.
     QTest::newRow("00:00 stays") << QList<qint64>{0, 0, 0, 0} << "00:00";
 }
@@ -104,6 +109,21 @@ void TestClockDigits::levelLengths() {
     remaining(before[0], before[1], before[2], before[3]);
     clockdigits::setRemaining(length, false);
     QCOMPARE(clockdigits::mirrorCountdown(), breakText);
+}
+
+// Only the thirteen offered lengths set a running countdown; every other
+// length from 0 to 100 leaves it alone.
+void TestClockDigits::offeredLengths() {
+    const QList<qint64> offered{3, 5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 60, 90};
+    const QStringList shown{"03:00", "05:00", "10:00", "15:00", "20:00", "25:00", "30:00",
+                            "35:00", "40:00", "45:00", "50:00", "60:00", "90:00"};
+    for (qint64 length = 0; length <= 100; ++length) {
+        remaining(1, 2, 3, 4);
+        clockdigits::setRemaining(length, true);
+        const qsizetype at = offered.indexOf(length);
+        const QString expected = at < 0 ? QStringLiteral("12:34") : shown[at];
+        QVERIFY2(clockdigits::mirrorCountdown() == expected, qPrintable(QString::number(length)));
+    }
 }
 
 void TestClockDigits::bottomLineRotation() {

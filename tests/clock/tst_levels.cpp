@@ -2,6 +2,9 @@
 #include "clockfixture.h"
 #include "testenv.h"
 
+using namespace variables;
+using namespace clockfx;
+
 class TestClockLevels : public QObject, public ClockFixture {
     Q_OBJECT
 
@@ -349,6 +352,7 @@ void TestClockLevels::breakWarning_data() {
     QTest::addColumn<qint64>("length");
     QTest::addColumn<int>("alerts");
     QTest::newRow("10 minutes") << qint64(10) << 1;
+    QTest::newRow("9 minutes") << qint64(9) << 0;
     QTest::newRow("5 minutes") << qint64(5) << 0;
 }
 

@@ -2,6 +2,9 @@
 #include "clockfixture.h"
 #include "testenv.h"
 
+using namespace variables;
+using namespace clockfx;
+
 class TestClockRender : public QObject, public ClockFixture {
     Q_OBJECT
 

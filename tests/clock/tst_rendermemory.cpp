@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <memory>
 
+using namespace clockfx;
+
 using namespace variables;
 
 namespace {

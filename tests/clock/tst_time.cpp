@@ -5,6 +5,9 @@
 #include "testenv.h"
 #include <limits>
 
+using namespace variables;
+using namespace clockfx;
+
 class TestClockTime : public QObject, public ClockFixture {
     Q_OBJECT
 

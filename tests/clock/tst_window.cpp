@@ -2,6 +2,9 @@
 #include "clockfixture.h"
 #include "testenv.h"
 
+using namespace variables;
+using namespace clockfx;
+
 class TestClockWindow : public QObject, public ClockFixture {
     Q_OBJECT
 
@@ -158,7 +161,6 @@ void TestClockWindow::togglesFullScreen() {
     QVERIFY(!w->FullScreen());
     QCOMPARE(w->geometry(), QRect(283, 84, 800, 600));
     QVERIFY(w->MenuBarVisible());
-    QVERIFY(w->LiveResize);
     QVERIFY(w->windowFlags() & Qt::WindowMaximizeButtonHint);
     QCOMPARE(shownPicture(w).size(), QSize(800, 600));
     QCOMPARE(w->bottomtext()->y(), 600 - 84);
@@ -169,7 +171,6 @@ void TestClockWindow::togglesFullScreen() {
     w->tog();
     QVERIFY(w->FullScreen());
     QVERIFY(!w->MenuBarVisible());
-    QVERIFY(!w->LiveResize);
     QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(w->isVisible());
     w->tog(); // the windowed size is not remembered
