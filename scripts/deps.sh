@@ -12,6 +12,8 @@ PACKAGES=(
   # custom background pictures in WebP, TIFF and the other formats Qt reads
   qt6-image-formats-plugins
   xvfb xauth
+  # the test that counts plays on a sound server of its own (parec records it)
+  pulseaudio pulseaudio-utils
   # the test command's format check; Debian 12 ships clang-format 14, the
   # version the tree is formatted with
   clang-format

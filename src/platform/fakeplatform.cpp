@@ -56,7 +56,7 @@ bool FakePlatform::printDialog(QPrinter& printer, QWidget*) {
 SoundRef FakePlatform::loadSound(const QString& path, SoundKind kind) {
     loaded << path;
     loadedKinds << kind;
-    if (!looksLikeSound(path)) return nullptr;
+    if (!(decodeSounds ? decodesToSound(path) : looksLikeSound(path))) return nullptr;
     return std::make_shared<RecordingSound>(path, this);
 }
 

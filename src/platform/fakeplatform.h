@@ -36,6 +36,9 @@ class FakePlatform : public Platform {
     QStringList played;           // paths of sounds played, in order
     QStringList loaded;           // paths asked to load as sounds
     QList<SoundKind> loadedKinds; // how each of them was to be played
+    // Loading goes by a look at the first bytes unless this is set; then it
+    // decides as the program does, by decoding (slower, needs the decoder).
+    bool decodeSounds = false;
     // Called while a box is "up", before it returns: lets a test act as the
     // rest of the program would while the user has not answered yet.
     std::function<void(const Message&)> onMessage;

@@ -63,8 +63,8 @@ class Platform {
     virtual QSize screenSize() = 0;
 
     // Opens a file as a sound; nothing when it is missing, not a regular
-    // file or not a sound (looksLikeSound). The built-in alert is an Effect,
-    // a director's own file Media.
+    // file or does not decode to audio (decodesToSound). The built-in alert
+    // is an Effect, a director's own file Media.
     virtual SoundRef loadSound(const QString& path, SoundKind kind = SoundKind::Media) = 0;
 };
 

@@ -14,7 +14,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSoundEffect>
+#include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <chrono>
 
 namespace platform {
@@ -46,77 +48,100 @@ QUrl soundUrl(const QString& path) {
                                                 : QUrl::fromLocalFile(path);
 }
 
-class QtEffectSound : public Sound {
+// A sound plays through a fresh Qt object each time: on Qt 6.4 with
+// PulseAudio one QSoundEffect played again and again falls silent for good
+// after a few plays, and a media player left waiting in pause was seen to
+// stall. Each play's object releases itself when it has played to its end,
+// failed, or outlived its backstop (without an audio device an effect never
+// reports its end); the sound owner releases whatever still plays when the
+// application ends.
+class QtSound : public Sound {
   public:
-    QtEffectSound(const QString& path, QObject* owner)
-        : Sound(path), effect_(new QSoundEffect(owner)) {
-        effect_->setSource(soundUrl(path));
+    QtSound(const QString& path, SoundKind kind, QObject* owner)
+        : Sound(path), kind_(kind), owner_(owner) {}
+    ~QtSound() override {
+        for (const QPointer<QObject>& p : plays_)
+            delete p.data();
     }
-    ~QtEffectSound() override { delete effect_.data(); }
+
     void play() override {
-        if (!effect_) return;
-        if (effect_->isPlaying()) effect_->stop();
-        effect_->play();
+        if (!owner_) return;
+        plays_.removeAll(nullptr);
+        // A director pressing "Test" again and again: the oldest play makes
+        // way, so the plays alive at once stay few.
+        while (plays_.size() >= kMostPlaysAtOnce)
+            delete plays_.takeFirst().data();
+        QObject* p = kind_ == SoundKind::Effect ? startEffect() : startMedia();
+        plays_ << QPointer<QObject>(p);
     }
+
     Status status() const override {
-        if (!effect_) return Status::Failed;
-        if (effect_->isPlaying()) return Status::Playing;
-        switch (effect_->status()) {
-        case QSoundEffect::Ready:
-            return Status::Ready;
-        case QSoundEffect::Error:
-            return Status::Failed;
-        default:
-            return Status::Loading;
+        if (!owner_ || failed_) return Status::Failed;
+        for (const QPointer<QObject>& p : plays_) {
+            if (auto* e = qobject_cast<QSoundEffect*>(p.data()); e && e->isPlaying())
+                return Status::Playing;
+            if (auto* m = qobject_cast<QMediaPlayer*>(p.data());
+                m && m->playbackState() == QMediaPlayer::PlayingState)
+                return Status::Playing;
         }
+        return Status::Ready;
     }
 
   private:
-    QPointer<QSoundEffect> effect_;
-};
+    static constexpr qsizetype kMostPlaysAtOnce = 8;
+    // An effect is the built-in alert of two seconds; a media play is
+    // given its own length once known.
+    static constexpr int kEffectBackstopMs = 60 * 1000;
+    static constexpr int kMediaSlackMs = 10 * 1000;
 
-class QtMediaSound : public Sound {
-  public:
-    QtMediaSound(const QString& path, QObject* owner) : Sound(path), owner_(owner) {
-        player_ = makePlayer();
-    }
-    ~QtMediaSound() override { delete player_.data(); }
-    void play() override {
-        // A file that did not decode stays silent rather than "playing".
-        if (!owner_ || status() == Status::Failed) return;
-        // Every start gets a fresh player. Under PulseAudio a stream that
-        // waited long in pause was seen to stall for good, its alert never
-        // heard; and a new start ends the one before, so a second test
-        // while the first still plays starts the sound over.
-        delete player_.data();
-        player_ = makePlayer();
-        player_->play();
-    }
-    Status status() const override {
-        if (!player_ || player_->error() != QMediaPlayer::NoError) return Status::Failed;
-        if (player_->playbackState() == QMediaPlayer::PlayingState) return Status::Playing;
-        switch (player_->mediaStatus()) {
-        case QMediaPlayer::LoadedMedia:
-        case QMediaPlayer::BufferedMedia:
-        case QMediaPlayer::EndOfMedia:
-            return Status::Ready;
-        case QMediaPlayer::InvalidMedia:
-            return Status::Failed;
-        default:
-            return Status::Loading;
-        }
+    QObject* startEffect() {
+        auto* e = new QSoundEffect(owner_);
+        // The decoded samples are cached by source: a fresh effect for the
+        // same file does not read it again.
+        e->setSource(soundUrl(path()));
+        QObject::connect(e, &QSoundEffect::playingChanged, e, [e] {
+            if (!e->isPlaying()) e->deleteLater();
+        });
+        QObject::connect(e, &QSoundEffect::statusChanged, e, [this, e] {
+            if (e->status() != QSoundEffect::Error) return;
+            failed_ = true;
+            e->deleteLater();
+        });
+        QTimer::singleShot(kEffectBackstopMs, e, [e] { e->deleteLater(); });
+        e->play(); // starts once the samples are ready
+        return e;
     }
 
-  private:
-    QMediaPlayer* makePlayer() {
-        auto* player = new QMediaPlayer(owner_);
-        player->setAudioOutput(new QAudioOutput(player));
-        player->setSource(soundUrl(path()));
-        return player;
+    QObject* startMedia() {
+        auto* m = new QMediaPlayer(owner_);
+        m->setAudioOutput(new QAudioOutput(m));
+        auto* backstop = new QTimer(m);
+        backstop->setSingleShot(true);
+        QObject::connect(backstop, &QTimer::timeout, m, [m] { m->deleteLater(); });
+        backstop->start(kMediaSlackMs);
+        QObject::connect(m, &QMediaPlayer::durationChanged, backstop, [backstop](qint64 ms) {
+            if (ms > 0)
+                backstop->start(int(std::min<qint64>(ms, 24 * 3600 * 1000)) + kMediaSlackMs);
+        });
+        QObject::connect(m, &QMediaPlayer::mediaStatusChanged, m,
+                         [this, m](QMediaPlayer::MediaStatus st) {
+                             if (st == QMediaPlayer::InvalidMedia) failed_ = true;
+                             if (st == QMediaPlayer::EndOfMedia || st == QMediaPlayer::InvalidMedia)
+                                 m->deleteLater();
+                         });
+        QObject::connect(m, &QMediaPlayer::errorOccurred, m, [this, m] {
+            failed_ = true;
+            m->deleteLater();
+        });
+        m->setSource(soundUrl(path()));
+        m->play();
+        return m;
     }
 
+    SoundKind kind_;
     QPointer<QObject> owner_;
-    QPointer<QMediaPlayer> player_;
+    QList<QPointer<QObject>> plays_;
+    bool failed_ = false;
 };
 
 QMessageBox::Icon qtIcon(Icon i) {
@@ -201,11 +226,9 @@ class QtPlatform : public Platform {
         return screens.constFirst()->geometry().size();
     }
     SoundRef loadSound(const QString& path, SoundKind kind) override {
-        if (!looksLikeSound(path)) return nullptr;
         QObject* owner = soundOwner();
-        if (!owner) return nullptr;
-        if (kind == SoundKind::Effect) return std::make_shared<QtEffectSound>(path, owner);
-        return std::make_shared<QtMediaSound>(path, owner);
+        if (!owner || !decodesToSound(path)) return nullptr;
+        return std::make_shared<QtSound>(path, kind, owner);
     }
 };
 

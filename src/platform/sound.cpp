@@ -1,9 +1,15 @@
 #include "platform/sound.h"
 #include "platform/platform.h"
 #include "platform/safefile.h"
+#include <QAudioBuffer>
+#include <QAudioDecoder>
+#include <QBuffer>
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 
 namespace platform {
 
@@ -29,7 +35,48 @@ bool mpegFrame(const QByteArray& h) {
     return version != 1 && layer != 0 && bitrate != 15 && rate != 3;
 }
 
+// Longest wait for the decoder's first samples. A small file decodes in a
+// few milliseconds once the decoder is up; the first use of the decoder in a
+// run takes longer.
+constexpr int kDecodeWaitMs = 5000;
+
 } // namespace
+
+bool decodesToSound(const QString& path) {
+    QFile file(path);
+    if (openRegularFile(file) != Opened::Yes) return false;
+    QByteArray bytes = file.read(kSoundProbeBytes);
+    file.close();
+    if (bytes.isEmpty() || !QCoreApplication::instance()) return false;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+
+    // The decoder reads the bytes already in memory: a path is never handed
+    // to it, so nothing that could block (a FIFO swapped in meanwhile) is
+    // ever opened by it.
+    QAudioDecoder decoder;
+    if (!decoder.isSupported()) return looksLikeSound(path);
+    QEventLoop loop;
+    bool done = false, audio = false;
+    auto finish = [&](bool found) {
+        audio = audio || found;
+        done = true;
+        loop.quit();
+    };
+    QObject::connect(&decoder, &QAudioDecoder::bufferReady, &loop, [&] {
+        const QAudioBuffer b = decoder.read();
+        if (b.isValid() && b.frameCount() > 0) finish(true);
+    });
+    QObject::connect(&decoder, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), &loop,
+                     [&] { finish(false); });
+    QObject::connect(&decoder, &QAudioDecoder::finished, &loop, [&] { finish(false); });
+    QTimer::singleShot(kDecodeWaitMs, &loop, [&] { finish(false); });
+    decoder.setSourceDevice(&buffer);
+    decoder.start();
+    if (!done) loop.exec(QEventLoop::ExcludeUserInputEvents);
+    decoder.stop();
+    return audio;
+}
 
 bool looksLikeSound(const QString& path) {
     const QByteArray h = head(path, 12);

@@ -6,8 +6,8 @@ namespace platform {
 
 // A playable sound. Loading goes through the platform layer so that tests can
 // record what would have been played instead of needing an audio device.
-// Playing a sound that still plays starts it again from the beginning, so
-// two alerts never pile up.
+// Every play is a play of its own: a second start while the first still
+// sounds lets both run to their end, so an alert never cuts off another.
 class Sound {
   public:
     explicit Sound(QString path) : path_(std::move(path)) {}
@@ -15,10 +15,9 @@ class Sound {
     const QString& path() const { return path_; }
     virtual void play() = 0;
 
-    // Where the player stands with the file. Decoding happens after loading,
-    // so a file that passed the content check may still end up Failed: it
-    // then plays nothing.
-    enum class Status { Loading, Ready, Playing, Failed };
+    // Ready until a play failed (the player gave up on the file, or the
+    // application is ending); Playing while a play of it sounds.
+    enum class Status { Ready, Playing, Failed };
     virtual Status status() const { return Status::Ready; }
 
   private:
@@ -32,11 +31,20 @@ using SoundRef = std::shared_ptr<Sound>;
 // media player, which decodes them all.
 enum class SoundKind { Effect, Media };
 
-// Whether a file holds a sound, judged at once from the first bytes of its
-// content (RIFF/WAVE, MP3 with an ID3 tag or a bare MPEG audio frame, Ogg,
-// FLAC), never from its name. Only regular files are opened, without
-// blocking: a FIFO, a device or a folder is not a sound. Resource paths
-// (":/...") work too.
+// The most of a file's start that the decision below reads: room for the
+// tags and cover pictures that come before the first audio of an MP3.
+inline constexpr qint64 kSoundProbeBytes = 16 * 1024 * 1024;
+
+// Whether a file holds a sound: its start, read through the non-blocking
+// opener (only regular files: a FIFO, a device or a folder is not a sound),
+// decodes to at least one sample of audio. A header with nothing playable
+// behind it is not a sound. Waits a few seconds at most, in a local event
+// loop. Resource paths (":/...") work too.
+bool decodesToSound(const QString& path);
+
+// A quick look at the first bytes only (RIFF/WAVE, MP3 with an ID3 tag or a
+// bare MPEG audio frame, Ogg, FLAC): what the test platform goes by, so that
+// tests which only record what plays need no decoder.
 bool looksLikeSound(const QString& path);
 
 // A director's own sound file, for every place that loads one: the audio

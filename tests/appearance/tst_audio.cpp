@@ -10,6 +10,7 @@
 #include "testenv.h"
 #include <QButtonGroup>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
 #include <QMediaPlayer>
@@ -17,7 +18,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
-#include <sys/stat.h>
+#include <memory>
 
 namespace {
 
@@ -29,11 +30,22 @@ QString gong() {
     return QStringLiteral(":/res/gong.wav");
 }
 
-// A FIFO in a fresh folder: opening it for reading would wait for a writer.
-QString makeFifo(const QString& dirName) {
-    const QString path = testenv::freshDir(dirName) + QStringLiteral("/pipe.mp3");
-    if (::mkfifo(QFile::encodeName(path).constData(), 0600) != 0) return QString();
-    return path;
+// A FIFO in a fresh folder: opening it for reading would wait for a writer,
+// which the fixture supplies after a few seconds so a regression fails fast.
+std::unique_ptr<testenv::Fifo> makeFifo(const QString& dirName) {
+    return std::make_unique<testenv::Fifo>(testenv::freshDir(dirName) +
+                                           QStringLiteral("/pipe.mp3"));
+}
+
+template <class B> B* button(QWidget* w, const char* name) {
+    B* b = w->findChild<B*>(QString::fromLatin1(name));
+    if (!b) qFatal("no control named %s", name);
+    return b;
+}
+
+// A press of the control found by its name, as the director makes it.
+void press(QWidget* w, const char* name) {
+    QTest::mouseClick(button<QAbstractButton>(w, name), Qt::LeftButton);
 }
 
 void flushDeletes() {
@@ -63,6 +75,7 @@ class TestAudio : public QObject {
     void noneKeepsTheLoadedSound();
     void cancelAndNotASoundAlike_data();
     void cancelAndNotASoundAlike();
+    void chosenFileSetsLabelTooltipAndPath_data();
     void chosenFileSetsLabelTooltipAndPath();
     void eachTestButtonReadsItsOwnAlert();
     void freshInstallTestPlaysTheGong();
@@ -77,8 +90,8 @@ class TestAudio : public QObject {
     void setupStepReachesTheOneWindow();
 
     void storedFifoPathNeverBlocks();
-    void realPlayerLoadsAndRestarts_data();
-    void realPlayerLoadsAndRestarts();
+    void realPlayerTakesPlaysOneAfterAnother_data();
+    void realPlayerTakesPlaysOneAfterAnother();
     void quitAfterAlertsExitsCleanly_data();
     void quitAfterAlertsExitsCleanly();
 };
@@ -108,28 +121,35 @@ void TestAudio::cleanup() {
 void TestAudio::formatCheck_data() {
     QTest::addColumn<QString>("path"); // "%fifo", "%dir", "%empty", "%renamed" are made here
     QTest::addColumn<bool>("sound");
-    QTest::newRow("wav") << fixture("tone.wav") << true;
-    QTest::newRow("ogg") << fixture("tone.ogg") << true;
-    QTest::newRow("flac") << fixture("tone.flac") << true;
-    QTest::newRow("mp3 with id3") << fixture("tone.mp3") << true;
-    QTest::newRow("bare mp3 frames") << fixture("bare.mp3") << true;
-    QTest::newRow("built-in gong") << gong() << true;
-    QTest::newRow("ogg named .txt") << "%renamed" << true;
-    QTest::newRow("text named .mp3") << fixture("text.mp3") << false;
-    QTest::newRow("empty file") << "%empty" << false;
-    QTest::newRow("missing") << fixture("nothing.wav") << false;
-    QTest::newRow("folder") << "%dir" << false;
-    QTest::newRow("fifo") << "%fifo" << false;
-    QTest::newRow("device") << "/dev/zero" << false;
+    QTest::addColumn<bool>("looksLikeOne"); // the test platform's quick look agrees
+    QTest::newRow("wav") << fixture("tone.wav") << true << true;
+    QTest::newRow("ogg") << fixture("tone.ogg") << true << true;
+    QTest::newRow("flac") << fixture("tone.flac") << true << true;
+    QTest::newRow("mp3 with id3") << fixture("tone.mp3") << true << true;
+    QTest::newRow("bare mp3 frames") << fixture("bare.mp3") << true << true;
+    QTest::newRow("built-in gong") << gong() << true << true;
+    QTest::newRow("ogg named .txt") << "%renamed" << true << true;
+    // A sound's first bytes with no audio behind them.
+    QTest::newRow("wav header, then junk") << fixture("header-junk.wav") << false << true;
+    QTest::newRow("bare id3 tag") << fixture("id3-only.mp3") << false << true;
+    QTest::newRow("wav without samples") << fixture("no-samples.wav") << false << true;
+    QTest::newRow("text named .mp3") << fixture("text.mp3") << false << false;
+    QTest::newRow("empty file") << "%empty" << false << false;
+    QTest::newRow("missing") << fixture("nothing.wav") << false << false;
+    QTest::newRow("folder") << "%dir" << false << false;
+    QTest::newRow("fifo") << "%fifo" << false << false;
+    QTest::newRow("device") << "/dev/zero" << false << false;
 }
 
 void TestAudio::formatCheck() {
     QFETCH(QString, path);
     QFETCH(bool, sound);
+    QFETCH(bool, looksLikeOne);
     const QString dir = testenv::freshDir(QStringLiteral("formats"));
+    std::unique_ptr<testenv::Fifo> fifo;
     if (path == "%fifo") {
-        path = makeFifo(QStringLiteral("formats-fifo"));
-        QVERIFY(!path.isEmpty());
+        fifo = makeFifo(QStringLiteral("formats-fifo"));
+        path = fifo->path();
     } else if (path == "%dir") {
         path = dir;
     } else if (path == "%empty") {
@@ -140,9 +160,14 @@ void TestAudio::formatCheck() {
         path = dir + "/notes.txt";
         QVERIFY(QFile::copy(fixture("tone.ogg"), path));
     }
-    QCOMPARE(platform::looksLikeSound(path), sound);
-    // Loading follows the same answer.
-    QCOMPARE(bool(platform::loadCustomSound(path)), sound);
+    QElapsedTimer took;
+    took.start();
+    QCOMPARE(platform::decodesToSound(path), sound);
+    // The program's platform loads by the same answer.
+    auto real = platform::makeQtPlatform();
+    QCOMPARE(bool(real->loadSound(path)), sound);
+    QVERIFY2(took.elapsed() < 2500, "waited on the file"); // the FIFO's writer comes at 3 s
+    QCOMPARE(platform::looksLikeSound(path), looksLikeOne);
 }
 
 void TestAudio::customSoundsPlayThroughTheMediaPlayer() {
@@ -227,23 +252,34 @@ void TestAudio::cancelAndNotASoundAlike_data() {
         QTest::newRow(QByteArray(g) + "text file") << brk << fixture("text.mp3");
         QTest::newRow(QByteArray(g) + "fifo") << brk << "%fifo";
         QTest::newRow(QByteArray(g) + "folder") << brk << QString(KESTROVA_TEST_DATA);
+        QTest::newRow(QByteArray(g) + "wav header, then junk") << brk << fixture("header-junk.wav");
+        QTest::newRow(QByteArray(g) + "bare id3 tag") << brk << fixture("id3-only.mp3");
+        QTest::newRow(QByteArray(g) + "wav without samples") << brk << fixture("no-samples.wav");
     }
 }
 
 void TestAudio::cancelAndNotASoundAlike() {
     QFETCH(bool, breakGroup);
     QFETCH(QString, answer);
-    if (answer == "%fifo") answer = makeFifo(QStringLiteral("choose-fifo"));
+    std::unique_ptr<testenv::Fifo> fifo;
+    if (answer == "%fifo") {
+        fifo = makeFifo(QStringLiteral("choose-fifo"));
+        answer = fifo->path();
+    }
+    fake->decodeSounds = true; // the program's own decision
     qint64& code = breakGroup ? variables::audiosetting2 : variables::audiosetting;
     QString& path = breakGroup ? variables::sndabs2 : variables::sndabs;
     code = 2;
     path = QStringLiteral("/music/old.mp3");
+    // The other alert holds values of its own, which stay.
+    (breakGroup ? variables::audiosetting : variables::audiosetting2) = 1;
+    (breakGroup ? variables::sndabs : variables::sndabs2) = QStringLiteral("/music/other.ogg");
 
     audio* w = open();
     QLabel* label = breakGroup ? w->dirtext2() : w->dirtext();
     label->setToolTip(QStringLiteral("/music/old.mp3"));
     fake->openAnswers.enqueue(answer);
-    breakGroup ? w->choose2_Action() : w->choose_Action();
+    press(w, breakGroup ? "choose2" : "choose");
 
     QCOMPARE(fake->openFilters.size(), 1);
     QVERIFY(fake->openFilters[0].pattern.isEmpty()); // any file may be picked
@@ -256,24 +292,48 @@ void TestAudio::cancelAndNotASoundAlike() {
     QCOMPARE(label->toolTip(), QStringLiteral("/music/old.mp3"));
     QCOMPARE(path, QStringLiteral("/music/old.mp3"));
     QVERIFY(fake->messages.isEmpty());
+    QCOMPARE(breakGroup ? variables::audiosetting : variables::audiosetting2, qint64(1));
+    QCOMPARE(breakGroup ? variables::sndabs : variables::sndabs2,
+             QStringLiteral("/music/other.ogg"));
+}
+
+void TestAudio::chosenFileSetsLabelTooltipAndPath_data() {
+    QTest::addColumn<bool>("breakGroup");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("level: wav") << false << "tone.wav";
+    QTest::newRow("level: mp3") << false << "tone.mp3";
+    QTest::newRow("break: ogg") << true << "tone.ogg";
+    QTest::newRow("break: flac") << true << "tone.flac";
 }
 
 void TestAudio::chosenFileSetsLabelTooltipAndPath() {
-    variables::audiosetting2 = 2;
+    QFETCH(bool, breakGroup);
+    QFETCH(QString, file);
+    fake->decodeSounds = true; // the program's own decision
+    variables::audiosetting = breakGroup ? 0 : 2;
+    variables::audiosetting2 = breakGroup ? 2 : 0;
+    variables::sndabs = QStringLiteral("/music/level.mp3");
+    variables::sndabs2 = QStringLiteral("/music/break.ogg");
     audio* w = open();
-    const QString picked = fixture("tone.ogg");
+    const QString picked = fixture(file);
     fake->openAnswers.enqueue(picked);
-    w->choose2_Action();
-    QVERIFY(variables::tune2);
-    QCOMPARE(variables::tune2->path(), picked);
-    QVERIFY(variables::playaudio2);
-    QCOMPARE(variables::sndabs2, QDir::toNativeSeparators(picked));
-    QCOMPARE(w->dirtext2()->text(), picked);
-    QCOMPARE(w->dirtext2()->toolTip(), picked);
-    QCOMPARE(variables::audiosetting2, qint64(2));
-    QVERIFY(w->radioButton2(2)->isChecked());
-    QCOMPARE(variables::tune, builtin::_x_gong()); // the level alert keeps its own
-    w->test2_Action();
+    press(w, breakGroup ? "choose2" : "choose");
+
+    const platform::SoundRef& chosen = breakGroup ? variables::tune2 : variables::tune;
+    QLabel* label = breakGroup ? w->dirtext2() : w->dirtext();
+    QVERIFY(chosen);
+    QCOMPARE(chosen->path(), picked);
+    QVERIFY(breakGroup ? variables::playaudio2 : variables::playaudio);
+    QCOMPARE(breakGroup ? variables::sndabs2 : variables::sndabs, QDir::toNativeSeparators(picked));
+    QCOMPARE(label->text(), picked);
+    QCOMPARE(label->toolTip(), picked);
+    QCOMPARE(breakGroup ? variables::audiosetting2 : variables::audiosetting, qint64(2));
+    QVERIFY(breakGroup ? w->radioButton2(2)->isChecked() : w->radioButton1(2)->isChecked());
+    // The other alert keeps its own sound and path.
+    QCOMPARE(breakGroup ? variables::tune : variables::tune2, builtin::_x_gong());
+    QCOMPARE(breakGroup ? variables::sndabs : variables::sndabs2,
+             breakGroup ? QStringLiteral("/music/level.mp3") : QStringLiteral("/music/break.ogg"));
+    press(w, breakGroup ? "test2" : "test");
     QCOMPARE(fake->played, QStringList{picked});
 }
 
@@ -282,9 +342,9 @@ void TestAudio::eachTestButtonReadsItsOwnAlert() {
     variables::audiosetting2 = 2;
     variables::tune = platform::loadCustomSound(fixture("tone.mp3"));
     audio* w = open(); // code 2 on both: flags on, nothing for the break alert
-    w->test2()->click();
+    press(w, "test2");
     QVERIFY(fake->played.isEmpty());
-    w->test()->click();
+    press(w, "test");
     QCOMPARE(fake->played, QStringList{fixture("tone.mp3")});
 
     // A loaded break sound with its flag off plays nothing either.
@@ -349,30 +409,36 @@ void TestAudio::outOfRangeCodeSelectsNothing() {
 }
 
 void TestAudio::openingShowsStoredChoice_data() {
-    QTest::addColumn<qint64>("code");
-    QTest::addColumn<bool>("flag");
-    QTest::newRow("built-in") << qint64(0) << true;
-    QTest::newRow("none") << qint64(1) << false;
-    QTest::newRow("custom") << qint64(2) << true;
+    QTest::addColumn<qint64>("level");
+    QTest::addColumn<qint64>("brk");
+    QTest::newRow("built-in, custom") << qint64(0) << qint64(2);
+    QTest::newRow("none, built-in") << qint64(1) << qint64(0);
+    QTest::newRow("custom, none") << qint64(2) << qint64(1);
 }
 
 void TestAudio::openingShowsStoredChoice() {
-    QFETCH(qint64, code);
-    QFETCH(bool, flag);
-    variables::audiosetting = variables::audiosetting2 = code;
-    variables::playaudio = variables::playaudio2 = !flag;
+    QFETCH(qint64, level);
+    QFETCH(qint64, brk);
+    variables::audiosetting = level;
+    variables::audiosetting2 = brk;
+    variables::playaudio = level == 1;
+    variables::playaudio2 = brk == 1;
     variables::sndabs = QStringLiteral("/music/level.mp3");
     variables::sndabs2 = QStringLiteral("/music/break.ogg");
     audio* w = open();
-    QVERIFY(w->radioButton1(code)->isChecked());
-    QVERIFY(w->radioButton2(code)->isChecked());
-    QCOMPARE(variables::playaudio, flag);
-    QCOMPARE(variables::playaudio2, flag);
-    QCOMPARE(w->choose()->isEnabled(), code == 2);
-    QCOMPARE(w->choose2()->isEnabled(), code == 2);
-    QCOMPARE(w->dirtext()->text(), code == 2 ? variables::sndabs : QStringLiteral(" "));
-    QCOMPARE(w->dirtext2()->text(), code == 2 ? variables::sndabs2 : QStringLiteral(" "));
+    QVERIFY(w->radioButton1(level)->isChecked());
+    QVERIFY(w->radioButton2(brk)->isChecked());
+    // Built-in and custom set the test flag, none clears it.
+    QCOMPARE(variables::playaudio, level != 1);
+    QCOMPARE(variables::playaudio2, brk != 1);
+    QCOMPARE(w->choose()->isEnabled(), level == 2);
+    QCOMPARE(w->choose2()->isEnabled(), brk == 2);
+    QCOMPARE(w->dirtext()->text(),
+             level == 2 ? QStringLiteral("/music/level.mp3") : QStringLiteral(" "));
+    QCOMPARE(w->dirtext2()->text(),
+             brk == 2 ? QStringLiteral("/music/break.ogg") : QStringLiteral(" "));
     QVERIFY(w->dirtext()->toolTip().isEmpty());
+    QVERIFY(w->dirtext2()->toolTip().isEmpty());
     QVERIFY(fake->played.isEmpty()); // opening plays nothing
 }
 
@@ -412,7 +478,7 @@ void TestAudio::okStoresNothingFurther() {
     audio* w = open();
     w->radioButton1(1)->click();
     w->radioButton2(2)->click();
-    w->done()->click();
+    press(w, "done");
     flushDeletes();
     QVERIFY(!audio::current());
     QCOMPARE(variables::audiosetting, qint64(1));
@@ -435,6 +501,18 @@ void TestAudio::form() {
     QCOMPARE(w->dirtext2()->mapTo(w, QPoint()), QPoint(25, 298));
     QCOMPARE(w->dirtext()->font().pixelSize(), 9);
     QCOMPARE(w->done()->geometry(), QRect(227, 394, 69, 22));
+    QCOMPARE(w->GroupBox1()->title(), QStringLiteral("Blind Increase Notification Alert:"));
+    QCOMPARE(w->GroupBox2()->title(), QStringLiteral("Break Alert and Two Minute Break Warning:"));
+    const char* const captions[3] = {"Use Built In Sound", "None", "Custom"};
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(w->radioButton1(i)->text(), QString::fromLatin1(captions[i]));
+        QCOMPARE(w->radioButton2(i)->text(), QString::fromLatin1(captions[i]));
+    }
+    QCOMPARE(button<QPushButton>(w, "choose")->text(), QStringLiteral("Choose Sound..."));
+    QCOMPARE(button<QPushButton>(w, "choose2")->text(), QStringLiteral("Choose Sound..."));
+    QCOMPARE(button<QPushButton>(w, "test")->text(), QStringLiteral("Test Blind Audio"));
+    QCOMPARE(button<QPushButton>(w, "test2")->text(), QStringLiteral("Test Break Audio"));
+    QCOMPARE(button<QPushButton>(w, "done")->text(), QStringLiteral("OK"));
     for (auto* b : w->findChildren<QPushButton*>())
         QVERIFY(!b->isDefault() && !b->autoDefault());
     // Members carry their index and are found by name.
@@ -460,8 +538,10 @@ void TestAudio::setupStepReachesTheOneWindow() {
 }
 
 void TestAudio::storedFifoPathNeverBlocks() {
-    const QString pipe = makeFifo(QStringLiteral("stored-fifo"));
-    QVERIFY(!pipe.isEmpty());
+    const auto fifo = makeFifo(QStringLiteral("stored-fifo"));
+    const QString pipe = fifo->path();
+    QElapsedTimer took;
+    took.start();
     qint64 code = 2;
     platform::SoundRef sound = platform::loadCustomSound(fixture("tone.wav"));
     // The reload used at launch and for desktop documents: returns at once
@@ -472,51 +552,30 @@ void TestAudio::storedFifoPathNeverBlocks() {
     // Through the real platform too.
     auto real = platform::makeQtPlatform();
     QVERIFY(!real->loadSound(pipe));
+    QVERIFY2(took.elapsed() < 2500, "waited on the FIFO"); // its writer comes at 3 s
 }
 
-void TestAudio::realPlayerLoadsAndRestarts_data() {
-    QTest::addColumn<QString>("file"); // "%garbage" is made here
-    QTest::addColumn<bool>("decodes");
-    QTest::newRow("ogg") << fixture("tone.ogg") << true;
-    QTest::newRow("mp3") << fixture("tone.mp3") << true;
-    QTest::newRow("ogg header, then garbage") << "%garbage" << false;
+void TestAudio::realPlayerTakesPlaysOneAfterAnother_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("ogg") << fixture("tone.ogg") << int(platform::SoundKind::Media);
+    QTest::newRow("mp3") << fixture("tone.mp3") << int(platform::SoundKind::Media);
+    QTest::newRow("gong") << gong() << int(platform::SoundKind::Effect);
 }
 
-void TestAudio::realPlayerLoadsAndRestarts() {
+void TestAudio::realPlayerTakesPlaysOneAfterAnother() {
     QFETCH(QString, file);
-    QFETCH(bool, decodes);
-    {
-        QMediaPlayer probe;
-        if (!probe.isAvailable()) QSKIP("No audio backend: Qt Multimedia has no media player here");
-    }
-    if (file == "%garbage") {
-        file = testenv::freshDir(QStringLiteral("garbage")) + "/broken.ogg";
-        QFile f(file);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        QByteArray junk("OggS");
-        for (int i = 0; i < 4000; ++i)
-            junk.append(char((i * 7919) % 251));
-        f.write(junk);
-    }
+    QFETCH(int, kind);
     auto real = platform::makeQtPlatform();
-    platform::SoundRef sound = real->loadSound(file);
-    QVERIFY(sound); // the content check passes either way
-    using S = platform::Sound::Status;
-    if (decodes) {
-        QTRY_VERIFY_WITH_TIMEOUT(sound->status() != S::Loading, 10000);
-        QCOMPARE(sound->status(), S::Ready);
-    } else {
-        // GStreamer gives up on some broken files and keeps looking at
-        // others; neither ever counts as ready.
-        (void)QTest::qWaitFor([&] { return sound->status() != S::Loading; }, 3000);
-        QVERIFY(sound->status() != S::Ready);
-    }
-    // Pressed twice: the second start restarts the one player; a file that
-    // failed to decode plays nothing.
-    const bool failed = sound->status() == S::Failed;
+    platform::SoundRef sound = real->loadSound(file, platform::SoundKind(kind));
+    QVERIFY(sound);
+    QCOMPARE(sound->path(), file);
+    // Pressed twice: two plays of their own, neither taken for a failure.
     sound->play();
     sound->play();
-    if (decodes || failed) QCOMPARE(sound->status() == S::Failed, failed);
+    QVERIFY(sound->status() != platform::Sound::Status::Failed);
+    QCoreApplication::processEvents();
+    sound.reset(); // releases what still plays, here and at once
 }
 
 void TestAudio::quitAfterAlertsExitsCleanly_data() {
@@ -531,7 +590,12 @@ void TestAudio::quitAfterAlertsExitsCleanly() {
     for (int run = 0; run < 4; ++run) {
         QProcess child;
         child.start(QCoreApplication::applicationFilePath(), {mode});
-        QVERIFY(child.waitForFinished(30000));
+        if (!child.waitForFinished(30000)) {
+            child.kill();
+            child.waitForFinished(5000);
+            QFAIL(qPrintable(QStringLiteral("run %1 did not end; it said:\n").arg(run) +
+                             QString::fromLocal8Bit(child.readAllStandardError())));
+        }
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.exitCode(), 0);
     }
@@ -545,6 +609,7 @@ static int playAndEnd(int argc, char** argv, bool quit) {
     platform::SoundRef gong = builtin::_x_gong();
     if (!gong) return 3;
     gong->play();
+    gong->play(); // still sounding: both plays are under way at the end
     variables::tune = platform::loadCustomSound(fixture("tone.ogg"));
     variables::tune2 = platform::loadCustomSound(fixture("tone.mp3"));
     if (!variables::tune || !variables::tune2) return 4;

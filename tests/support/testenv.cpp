@@ -32,6 +32,15 @@ void prepare() {
         screen.write(R"({"screens":[{"name":"S","x":0,"y":0,"width":1920,"height":1080,)"
                      R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
     screen.close();
+    // A test that finds no sound server must not start one: libpulse would
+    // otherwise spawn a daemon for every test program of a user who is not
+    // root, each left behind in a runtime folder that is then removed. The
+    // one test that needs a server starts its own.
+    QFile pulse(h + QStringLiteral("/pulse-client.conf"));
+    if (pulse.open(QIODevice::WriteOnly)) pulse.write("autospawn = no\n");
+    pulse.close();
+    qputenv("PULSE_CLIENTCONFIG", (h + QStringLiteral("/pulse-client.conf")).toLocal8Bit());
+    qunsetenv("PULSE_SERVER"); // nor reach the desktop's: tests make no sound
     qputenv("HOME", h.toLocal8Bit());
     qputenv("XDG_DATA_HOME", (h + QStringLiteral("/.local/share")).toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", (h + QStringLiteral("/.config")).toLocal8Bit());

@@ -1,7 +1,8 @@
 #pragma once
 // Every test program runs on Qt's offscreen platform with a 1920 x 1080
 // screen and its own empty HOME and XDG folders, so no test touches the
-// user's files or needs a display.
+// user's files or needs a display; nor does any reach or start a sound
+// server unless it starts one of its own.
 #include "platform/formkit.h"
 #include <QApplication>
 #include <QString>
