@@ -50,10 +50,6 @@ void AboutBox::Layout() {
     setFixedSize(kWidth, kHeight);
 }
 
-void AboutBox::CreateControls() {
-    _CreateControls0();
-}
-
 void AboutBox::placeOnTab(QWidget* w, QRect r) {
     w->setProperty(kDesign, r);
     w->setGeometry(r);
@@ -94,7 +90,7 @@ QLabel* AboutBox::canvas(int tab, const char* name, QRect r, const QImage* pictu
     return c;
 }
 
-void AboutBox::_CreateControls0() {
+void AboutBox::CreateControls() {
     TabPanel1_ = new QTabWidget(this);
     form::place(TabPanel1_, "TabPanel1", QRect(20, 14, 395, 192));
     for (int i = 0; i < 2; ++i) {

@@ -51,7 +51,6 @@ class AboutBox : public platform::SingleWindow<AboutBox, QDialog> {
   private:
     void Layout();
     void CreateControls();
-    void _CreateControls0();
     QLabel* label(int tab, const char* name, QRect r, const QString& text, int px,
                   bool bold = false);
     QLabel* canvas(int tab, const char* name, QRect r, const QImage* picture);

@@ -20,10 +20,6 @@ void helpwindow::Layout() {
 }
 
 void helpwindow::CreateControls() {
-    _CreateControls0();
-}
-
-void helpwindow::_CreateControls0() {
     EditField1_ = new QPlainTextEdit(this);
     EditField1_->setObjectName(QStringLiteral("EditField1"));
     EditField1_->setFont(form::pixelFont(12));

@@ -29,7 +29,6 @@ class helpwindow : public platform::SingleWindow<helpwindow, QWidget> {
   private:
     void Layout();
     void CreateControls();
-    void _CreateControls0();
 
     QPlainTextEdit* EditField1_ = nullptr;
     QPushButton* PushButton1_ = nullptr;

@@ -2,6 +2,7 @@
 #include "app/builtin.h"
 #include "app/windows.h"
 #include "clock/clockcore.h"
+#include "platform/bevelbutton.h"
 #include "platform/codeset.h"
 #include "platform/formkit.h"
 #include "platform/littlearrows.h"
@@ -24,34 +25,6 @@ QGroupBox* groupBox(QWidget* parent, const char* name, QRect r) {
     return g;
 }
 
-QLabel* label(QWidget* parent, const char* name, QRect r, const QString& text, const QFont& f) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    l->setGeometry(r);
-    l->setFont(f);
-    l->setTextInteractionFlags(Qt::NoTextInteraction);
-    return l;
-}
-
-QPushButton* pushButton(QWidget* parent, const char* name, QRect r, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setGeometry(r);
-    b->setAutoDefault(false);
-    b->setDefault(false);
-    return b;
-}
-
-// A bevel button: icon at the left, caption beside it, takes no focus.
-QPushButton* bevelButton(QWidget* parent, const char* name, QRect r, const QString& caption,
-                         QImage* icon) {
-    auto* b = pushButton(parent, name, r, caption);
-    if (icon) b->setIcon(QIcon(QPixmap::fromImage(*icon)));
-    b->setIconSize(QSize(16, 16));
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
 } // namespace
 
 controlpanel::controlpanel() {
@@ -65,43 +38,46 @@ controlpanel::controlpanel() {
     LittleArrows1_ = new platform::LittleArrows(this);
     LittleArrows1_->setObjectName(QStringLiteral("LittleArrows1"));
     LittleArrows1_->setGeometry(203, 27, 22, 23);
-    players_ = label(this, "players", QRect(153, 28, 38, 21), QStringLiteral("0"),
-                     form::pixelFont(12, true));
-    QPalette pal = players_->palette();
-    pal.setColor(QPalette::WindowText, QColor(0, 45, 119));
-    players_->setPalette(pal);
-    StaticText1_ = label(this, "StaticText1", QRect(34, 28, 111, 20),
-                         QStringLiteral("Players Remaining:"), form::pixelFont(12));
+    players_ = form::label(this, "players", QRect(153, 28, 38, 21), QStringLiteral("0"),
+                           {.bold = true, .colour = QColor(0, 45, 119), .fit = false});
+    StaticText1_ = form::label(this, "StaticText1", QRect(34, 28, 111, 20),
+                               QStringLiteral("Players Remaining:"), {.fit = false});
     GroupBox2_ = groupBox(this, "GroupBox2", QRect(20, 67, 225, 112));
-    pause_ = pushButton(this, "pause", QRect(37, 87, 191, 22), QStringLiteral("Pause Countdown"));
+    pause_ = form::button(this, "pause", QRect(37, 87, 191, 22), QStringLiteral("Pause Countdown"));
     advance_ =
-        pushButton(this, "advance", QRect(37, 115, 191, 22), QStringLiteral("Advance Timer"));
+        form::button(this, "advance", QRect(37, 115, 191, 22), QStringLiteral("Advance Timer"));
     toggle_ =
-        pushButton(this, "toggle", QRect(37, 145, 191, 22), QStringLiteral("Toggle Full Screen"));
+        form::button(this, "toggle", QRect(37, 145, 191, 22), QStringLiteral("Toggle Full Screen"));
     GroupBox3_ = groupBox(this, "GroupBox3", QRect(20, 187, 225, 182));
-    StaticText2_ = label(this, "StaticText2", QRect(34, 205, 79, 20),
-                         QStringLiteral("Blind Increase:"), form::pixelFont(11));
+    StaticText2_ = form::label(this, "StaticText2", QRect(34, 205, 79, 20),
+                               QStringLiteral("Blind Increase:"), {.px = 11, .fit = false});
     PopupMenu1_ = new QComboBox(this);
     PopupMenu1_->setObjectName(QStringLiteral("PopupMenu1"));
     PopupMenu1_->setGeometry(123, 204, 105, 21);
     PopupMenu1_->setFont(form::pixelFont(12));
     PopupMenu1_->addItems(minutes::rowTexts());
     PopupMenu1_->setCurrentIndex(3);
-    PushButton1_ = bevelButton(this, "PushButton1", QRect(37, 268, 191, 24),
-                               QStringLiteral("Revise Blinds / Antes"), builtin::_x_Blinds16());
-    PushButton8_ = bevelButton(this, "PushButton8", QRect(37, 300, 191, 24),
-                               QStringLiteral("Breaks Duration Setup"), builtin::_x_Breaks16());
-    PushButton9_ = bevelButton(this, "PushButton9", QRect(37, 235, 191, 24),
-                               QStringLiteral("Players/Rebuys/Prizes"), builtin::_x_Players16());
-    PushButton10_ = bevelButton(this, "PushButton10", QRect(37, 333, 191, 24),
-                                QStringLiteral("Players/Table Worksheet"), builtin::_x_Table16());
+    PushButton1_ = form::bevelButton(this, "PushButton1", QRect(37, 268, 191, 24),
+                                     QStringLiteral("Revise Blinds / Antes"),
+                                     builtin::_x_Blinds16(), form::PictureAt::BesideCaption);
+    PushButton8_ = form::bevelButton(this, "PushButton8", QRect(37, 300, 191, 24),
+                                     QStringLiteral("Breaks Duration Setup"),
+                                     builtin::_x_Breaks16(), form::PictureAt::BesideCaption);
+    PushButton9_ = form::bevelButton(this, "PushButton9", QRect(37, 235, 191, 24),
+                                     QStringLiteral("Players/Rebuys/Prizes"),
+                                     builtin::_x_Players16(), form::PictureAt::BesideCaption);
+    PushButton10_ = form::bevelButton(this, "PushButton10", QRect(37, 333, 191, 24),
+                                      QStringLiteral("Players/Table Worksheet"),
+                                      builtin::_x_Table16(), form::PictureAt::BesideCaption);
     GroupBox4_ = groupBox(this, "GroupBox4", QRect(20, 369, 225, 93));
-    PushButton3_ = bevelButton(this, "PushButton3", QRect(37, 389, 191, 24),
-                               QStringLiteral("Change Audio Options"), builtin::_x_Audio16());
-    PushButton7_ = bevelButton(this, "PushButton7", QRect(37, 423, 191, 24),
-                               QStringLiteral("Display Settings"), builtin::_x_Display16());
-    PushButton6_ =
-        pushButton(this, "PushButton6", QRect(37, 474, 191, 22), QStringLiteral("Exit Tournament"));
+    PushButton3_ = form::bevelButton(this, "PushButton3", QRect(37, 389, 191, 24),
+                                     QStringLiteral("Change Audio Options"), builtin::_x_Audio16(),
+                                     form::PictureAt::BesideCaption);
+    PushButton7_ = form::bevelButton(this, "PushButton7", QRect(37, 423, 191, 24),
+                                     QStringLiteral("Display Settings"), builtin::_x_Display16(),
+                                     form::PictureAt::BesideCaption);
+    PushButton6_ = form::button(this, "PushButton6", QRect(37, 474, 191, 22),
+                                QStringLiteral("Exit Tournament"));
 
     setTabOrder(pause_, advance_);
     setTabOrder(advance_, toggle_);
@@ -217,14 +193,11 @@ Window2::Window2() {
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(380, 96);
     StaticText1_ =
-        new QLabel(QStringLiteral("To Add Players, Click the Players/Rebuys/Prizes Button"), this);
-    StaticText1_->setObjectName(QStringLiteral("StaticText1"));
-    StaticText1_->setGeometry(20, 14, 340, 22);
-    StaticText1_->setAlignment(Qt::AlignCenter);
-    StaticText1_->setFont(form::pixelFont(12));
-    PushButton1_ = new QPushButton(QStringLiteral("OK"), this);
-    PushButton1_->setObjectName(QStringLiteral("PushButton1"));
-    PushButton1_->setGeometry(156, 54, 69, 22);
+        form::label(this, "StaticText1", QRect(20, 14, 340, 22),
+                    QStringLiteral("To Add Players, Click the Players/Rebuys/Prizes Button"),
+                    {.align = Qt::AlignCenter, .fit = false});
+    PushButton1_ = form::button(this, "PushButton1", QRect(156, 54, 69, 22), QStringLiteral("OK"));
+    PushButton1_->setAutoDefault(true);
     PushButton1_->setDefault(true);
     pressOnReturn(PushButton1_);
     connect(PushButton1_, &QPushButton::clicked, this, &Window2::PushButton1_Action);

@@ -1,4 +1,5 @@
 #include "platform/formkit.h"
+#include "platform/bevelbutton.h"
 #include "platform/placement.h"
 #include <QAction>
 #include <QApplication>
@@ -296,6 +297,7 @@ QLabel* label(QWidget* parent, const char* name, QRect r, const QString& text, c
     place(l, name, r);
     l->setFont(pixelFont(c.px, c.bold));
     l->setAlignment(c.align);
+    l->setWordWrap(c.wrap);
     if (c.colour.isValid()) setTextColour(l, c.colour);
     if (c.fit)
         fitLabel(l);
@@ -309,6 +311,13 @@ QPushButton* button(QWidget* parent, const char* name, QRect r, const QString& c
     place(b, name, r);
     b->setAutoDefault(false);
     b->setDefault(false);
+    return b;
+}
+
+BevelButton* bevelButton(QWidget* parent, const char* name, QRect r, const QString& caption,
+                         const QImage* icon, PictureAt at) {
+    auto* b = new BevelButton(caption, icon, parent, at);
+    place(b, name, r);
     return b;
 }
 

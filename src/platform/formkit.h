@@ -12,6 +12,7 @@
 #include <array>
 #include <optional>
 
+class BevelButton;
 class QAction;
 class QDialog;
 class QFrame;
@@ -171,13 +172,15 @@ QString oneLine(const QString& text);
 
 // How a caption looks: the form's size unless given, left aligned and
 // centred on its line, in the palette's text colour unless given. A caption
-// grows to fit its text (fitLabel) unless told to keep its box.
+// grows to fit its text (fitLabel) unless told to keep its box; one that
+// wraps its words keeps its box.
 struct Caption {
     int px = kFormPixelSize;
     bool bold = false;
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
     QColor colour = QColor(); // invalid: the palette's
     bool fit = true;
+    bool wrap = false;
 };
 
 // The controls every form is made of, placed at their design rectangle and
@@ -190,6 +193,14 @@ QLabel* label(QWidget* parent, const char* name, QRect r, const QString& text,
 QPushButton* button(QWidget* parent, const char* name, QRect r, const QString& caption);
 // A text field in the form's face, within the fields' length rule.
 QLineEdit* field(QWidget* parent, const char* name, QRect r, const QString& text = QString());
+// Where a bevel button's picture sits: at its left edge with the caption
+// centred over the whole button, or beside the caption in a 16-pixel square,
+// the two centred together.
+enum class PictureAt { Edge, BesideCaption };
+// A button with a small picture, which takes no focus and which Return and
+// Escape never press.
+BevelButton* bevelButton(QWidget* parent, const char* name, QRect r, const QString& caption,
+                         const QImage* icon, PictureAt at = PictureAt::Edge);
 // A sunken horizontal line.
 QFrame* separator(QWidget* parent, const char* name, QRect r);
 // Sets the colour a label's text is drawn in.

@@ -36,10 +36,6 @@ void breaks::Layout() {
 }
 
 void breaks::CreateControls() {
-    _CreateControls0();
-}
-
-void breaks::_CreateControls0() {
     auto label = [this](const char* name, const QString& text, int l, int t, int w, int h) {
         auto* x = new QLabel(text, this);
         x->setObjectName(QLatin1String(name));

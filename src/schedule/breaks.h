@@ -63,7 +63,6 @@ class breaks : public platform::SingleWindow<breaks, platform::SettingDialog> {
   private:
     void Layout();
     void CreateControls();
-    void _CreateControls0();
     void stepCount(bool up);
     void stepBreak(bool up);
     void setDependentEnabled(bool on);

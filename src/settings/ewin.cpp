@@ -9,17 +9,11 @@ ewin::ewin() {
     form::modalDialog(this, "ewin", QStringLiteral("Error Loading File"));
     setFixedSize(441, 96);
 
-    StaticText1_ = new QLabel(
-        QStringLiteral("Data Files May Not Be Loaded When A Tournament Is In Progress."), this);
-    StaticText1_->setObjectName(QStringLiteral("StaticText1"));
-    StaticText1_->setGeometry(20, 14, 401, 28);
-    StaticText1_->setAlignment(Qt::AlignCenter);
-    StaticText1_->setFont(form::pixelFont(12));
-    PushButton1_ = new QPushButton(QStringLiteral("OK"), this);
-    PushButton1_->setObjectName(QStringLiteral("PushButton1"));
-    PushButton1_->setGeometry(186, 54, 69, 22);
-    PushButton1_->setAutoDefault(false);
-    PushButton1_->setDefault(false);
+    StaticText1_ = form::label(
+        this, "StaticText1", QRect(20, 14, 401, 28),
+        QStringLiteral("Data Files May Not Be Loaded When A Tournament Is In Progress."),
+        {.align = Qt::AlignCenter, .fit = false});
+    PushButton1_ = form::button(this, "PushButton1", QRect(186, 54, 69, 22), QStringLiteral("OK"));
     connect(PushButton1_, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
 }
 

@@ -4,13 +4,13 @@
 #include "app/Module1.h"
 #include "app/builtin.h"
 #include "app/windows.h"
+#include "platform/bevelbutton.h"
 #include "platform/codeset.h"
 #include "platform/formkit.h"
 #include "platform/placement.h"
 #include "platform/platform.h"
 #include "settings/FileTypes.h"
 #include "settings/settingsfile.h"
-#include "setup/BevelButton.h"
 #include "state/defaults.h"
 #include "state/variables.h"
 #include <QBackingStore>
@@ -27,39 +27,30 @@
 
 namespace {
 
-QFont headingFont(bool italic = false) {
-    QFont f = form::pixelFont(12, true);
-    f.setItalic(italic);
-    return f;
-}
-
+// A step's caption: bold, in the form's blue, italic over the whole list.
 QLabel* heading(QWidget* parent, const char* name, const QString& text, QRect geo,
                 bool centred = false, bool italic = false) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    l->setGeometry(geo);
-    l->setFont(headingFont(italic));
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, QColor(0, 45, 119));
-    l->setPalette(pal);
-    l->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+    QLabel* l =
+        form::label(parent, name, geo, text,
+                    {.bold = true,
+                     .align = (centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter,
+                     .colour = QColor(0, 45, 119),
+                     .fit = false});
+    if (italic) {
+        QFont f = l->font();
+        f.setItalic(true);
+        l->setFont(f);
+    }
     return l;
 }
 
 QFrame* separator(QWidget* parent, const char* name, int top) {
-    auto* s = new QFrame(parent);
-    s->setObjectName(QLatin1String(name));
-    s->setFrameShape(QFrame::HLine);
-    s->setFrameShadow(QFrame::Sunken);
-    s->setGeometry(20, top, 330, 4);
-    return s;
+    return form::separator(parent, name, QRect(20, top, 330, 4));
 }
 
 BevelButton* bevel(QWidget* parent, const char* name, const QString& caption, QImage* icon,
                    int top) {
-    auto* b = new BevelButton(caption, icon, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setGeometry(92, top, 256, 32);
+    BevelButton* b = form::bevelButton(parent, name, QRect(92, top, 256, 32), caption, icon);
     QPalette pal = b->palette();
     pal.setColor(QPalette::ButtonText, Qt::black);
     b->setPalette(pal);
@@ -96,9 +87,8 @@ Window1::Window1() {
     Separator1_ = separator(content, "Separator1", 176);
     StaticText1_ = heading(content, "StaticText1", QStringLiteral("Tournament Setup Options"),
                            QRect(20, 157, 328, 15), true, true);
-    StaticText2_ = new QLabel(QStringLiteral("Blind Increase:"), content);
-    StaticText2_->setObjectName(QStringLiteral("StaticText2"));
-    StaticText2_->setGeometry(94, 184, 95, 20);
+    StaticText2_ = form::label(content, "StaticText2", QRect(94, 184, 95, 20),
+                               QStringLiteral("Blind Increase:"), {.fit = false});
     popupMenu1_ = new QComboBox(content);
     popupMenu1_->setObjectName(QStringLiteral("popupMenu1"));
     popupMenu1_->setGeometry(201, 183, 144, 19);

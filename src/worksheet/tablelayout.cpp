@@ -64,10 +64,6 @@ void tablelayout::Layout() {
     resize(kWidth, kHeight + bar_->sizeHint().height());
 }
 
-void tablelayout::CreateControls() {
-    _CreateControls0();
-}
-
 tablelayout::Cell* tablelayout::newCell() {
     auto* c = new Cell(0, content_);
     c->setObjectName(QStringLiteral("EditField1"));
@@ -84,7 +80,7 @@ tablelayout::Cell* tablelayout::newCell() {
     return c;
 }
 
-void tablelayout::_CreateControls0() {
+void tablelayout::CreateControls() {
     // The hidden design every cell is a copy of.
     EditField1_ = newCell();
 

@@ -69,7 +69,6 @@ class tablelayout : public platform::SingleWindow<tablelayout, QWidget> {
   private:
     void Layout();
     void CreateControls();
-    void _CreateControls0();
     void AddMenuHandlers();
     Cell* newCell();
     QStringList cellTexts() const;

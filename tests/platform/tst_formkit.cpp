@@ -1,3 +1,4 @@
+#include "platform/bevelbutton.h"
 #include "platform/formkit.h"
 #include "testenv.h"
 #include <QDialog>
@@ -15,6 +16,9 @@ class TestFormKit : public QObject {
     void labelLooksAsAsked();
     void buttonIsNeverPressedByReturn();
     void fieldAndSeparator();
+    void wrappedLabelKeepsItsBox();
+    void bevelButton_data();
+    void bevelButton();
 };
 
 void TestFormKit::labelShowsTextAsTyped() {
@@ -86,6 +90,59 @@ void TestFormKit::fieldAndSeparator() {
     QCOMPARE(s->frameShape(), QFrame::HLine);
     QCOMPARE(s->frameShadow(), QFrame::Sunken);
     QCOMPARE(s->geometry(), QRect(20, 40, 330, 4));
+}
+
+void TestFormKit::wrappedLabelKeepsItsBox() {
+    QWidget w;
+    form::Caption c;
+    c.wrap = true;
+    QLabel* l = form::label(&w, "tip", QRect(3, 4, 40, 30),
+                            QStringLiteral("A caption far wider than its box"), c);
+    QVERIFY(l->wordWrap());
+    QCOMPARE(l->geometry(), QRect(3, 4, 40, 30));
+    QVERIFY(l->testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+void TestFormKit::bevelButton_data() {
+    QTest::addColumn<form::PictureAt>("at");
+    // Red pixels across the button's middle row, and whether the picture
+    // starts at the left edge's offset of 10 pixels.
+    QTest::addColumn<int>("redAcross");
+    QTest::addColumn<bool>("atEdge");
+    QTest::newRow("at the edge, full size") << form::PictureAt::Edge << 24 << true;
+    QTest::newRow("beside the caption, 16 pixels") << form::PictureAt::BesideCaption << 16 << false;
+}
+
+void TestFormKit::bevelButton() {
+    QFETCH(form::PictureAt, at);
+    QFETCH(int, redAcross);
+    QFETCH(bool, atEdge);
+    QImage picture(24, 24, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::red);
+    QDialog d;
+    d.resize(240, 60);
+    BevelButton* b = form::bevelButton(&d, "PushButton1", QRect(10, 10, 191, 24),
+                                       QStringLiteral("Players/Rebuys/Prizes"), &picture, at);
+    QCOMPARE(b->objectName(), QStringLiteral("PushButton1"));
+    QCOMPARE(b->geometry(), QRect(10, 10, 191, 24));
+    QCOMPARE(b->focusPolicy(), Qt::NoFocus);
+    QSignalSpy clicks(b, &QPushButton::clicked);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    QTest::keyClick(&d, Qt::Key_Return);
+    QTest::keyClick(&d, Qt::Key_Escape);
+    QCOMPARE(clicks.count(), 0);
+    QTest::mouseClick(b, Qt::LeftButton);
+    QCOMPARE(clicks.count(), 1);
+
+    const QImage shot = b->grab().toImage();
+    const int y = shot.height() / 2;
+    int red = 0;
+    for (int x = 0; x < shot.width(); ++x)
+        if (shot.pixelColor(x, y) == QColor(Qt::red)) ++red;
+    QCOMPARE(red, redAcross);
+    QCOMPARE(shot.pixelColor(10, y) == QColor(Qt::red), atEdge);
+    QCOMPARE(shot.pixelColor(9, y) == QColor(Qt::red), false);
 }
 
 KESTROVA_TEST_MAIN(TestFormKit)

@@ -1,11 +1,18 @@
-#include "setup/BevelButton.h"
+#include "platform/bevelbutton.h"
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-BevelButton::BevelButton(const QString& caption, const QImage* icon, QWidget* parent)
-    : QPushButton(caption, parent) {
-    if (icon && !icon->isNull()) icon_ = QPixmap::fromImage(*icon);
+BevelButton::BevelButton(const QString& caption, const QImage* icon, QWidget* parent,
+                         form::PictureAt at)
+    : QPushButton(caption, parent), at_(at) {
+    if (at_ == form::PictureAt::BesideCaption) {
+        // The style lays picture and caption out side by side.
+        if (icon) setIcon(QIcon(QPixmap::fromImage(*icon)));
+        setIconSize(QSize(16, 16));
+    } else if (icon && !icon->isNull()) {
+        icon_ = QPixmap::fromImage(*icon);
+    }
     setFocusPolicy(Qt::NoFocus);
     setAutoDefault(false);
     setDefault(false);
@@ -26,7 +33,11 @@ int BevelButton::captionRoom() const {
     return width() - (iconOffset_ + icon_.width() + 4);
 }
 
-void BevelButton::paintEvent(QPaintEvent*) {
+void BevelButton::paintEvent(QPaintEvent* e) {
+    if (at_ == form::PictureAt::BesideCaption) {
+        QPushButton::paintEvent(e);
+        return;
+    }
     QStylePainter p(this);
     QStyleOptionButton opt;
     initStyleOption(&opt);

@@ -1,7 +1,10 @@
 #pragma once
-// A push button with a small picture at its left edge and its caption
-// centred over the whole button, as the setup window's step buttons look.
-// It takes no keyboard focus.
+// A push button with a small picture, which Return and Escape never press
+// and which takes no keyboard focus. The picture sits at the button's left
+// edge with the caption centred over the whole button (the setup window's
+// steps), or beside the caption in a 16-pixel square, the two centred
+// together (the panel's buttons).
+#include "platform/formkit.h"
 #include <QPushButton>
 
 class BevelButton : public QPushButton {
@@ -10,7 +13,8 @@ class BevelButton : public QPushButton {
     // picture's right when the caption is too wide to sit centred.
     Q_PROPERTY(int captionRoom READ captionRoom)
   public:
-    BevelButton(const QString& caption, const QImage* icon, QWidget* parent);
+    BevelButton(const QString& caption, const QImage* icon, QWidget* parent,
+                form::PictureAt at = form::PictureAt::Edge);
 
     // Distance of the picture from the left edge, and of the caption from
     // the centre (to the right), in pixels.
@@ -24,6 +28,7 @@ class BevelButton : public QPushButton {
     void paintEvent(QPaintEvent*) override;
 
   private:
+    form::PictureAt at_;
     QPixmap icon_;
     int iconOffset_ = 10;
     int captionOffset_ = 0;
