@@ -8,7 +8,6 @@
 #include "help/helpwindow.h"
 #include "panel/controlpanel.h"
 #include "payouts/configwindow.h"
-#include "payouts/rusure.h"
 #include "platform/placement.h"
 #include "schedule/breaks.h"
 #include "schedule/custominput.h"
@@ -97,15 +96,6 @@ void openBreaks() {
 }
 void openPlayers() {
     open<configwindow>(Forward::Raise);
-}
-void askPayoutsDiffer() {
-    rusure::reach();
-}
-QWidget* playersWindow() {
-    return configwindow::current();
-}
-void storePlayers() {
-    if (configwindow* w = configwindow::current()) w->done2();
 }
 void openAudio() {
     open<audio>(Forward::Raise);
