@@ -67,7 +67,8 @@ void neverLeftMinimised(QWidget* w);
 // box, minimise and zoom in its title bar.
 void documentWindow(QWidget* w, const char* name, const QString& title);
 
-// Places a control at its design rectangle, names it and gives it its font.
+// Places a control at its design rectangle and names it; its font is left
+// as it is.
 void place(QWidget* w, const char* name, QRect r);
 
 // A one-line label whose caption is drawn wider than its box grows to the
