@@ -3,6 +3,7 @@
 // actions. A window that shows the bar builds its own QMenuBar from them;
 // a window without a bar can still take the shortcuts. A triggered item runs
 // the handler that the window in front has bound under the item's name.
+#include "platform/formkit.h"
 #include <QHash>
 #include <QList>
 #include <QPointer>
@@ -15,21 +16,13 @@ class QWidget;
 
 class MenuBar1 {
   public:
-    enum class Kind { Title, Plain, Separator, Preferences, Quit, AppMenu };
-    struct Item {
-        QString menu; // name of the menu title it belongs to; empty for titles
-        QString name;
-        QString caption;
-        QString shortcut; // "Cmd+O" as written; empty when none
-        Kind kind;
-        QAction* action;
-    };
+    using Item = form::MenuModel::Item;
     using Handler = std::function<bool()>;
 
     // The shared instance, built on first request.
     static MenuBar1* shared();
 
-    const QList<Item>& items() const { return items_; }
+    const QList<Item>& items() const { return model_.items(); }
     // The item of that name anywhere in the bar, or nullptr.
     QAction* item(const QString& name) const;
 
@@ -48,14 +41,8 @@ class MenuBar1 {
   private:
     MenuBar1();
     void Constructor();
-    void Untitled0();
-    void Untitled1();
-    void Untitled2();
-    void add(const QString& menu, const QString& name, const QString& caption,
-             const QString& shortcut, Kind kind);
 
-    QList<Item> items_;
-    QObject* owner_ = nullptr; // parent of the shared actions
+    form::MenuModel model_;
     struct Binding {
         QPointer<QWidget> window;
         QHash<QString, Handler> handlers;

@@ -8,7 +8,6 @@
 #include "help/helpwindow.h"
 #include "panel/controlpanel.h"
 #include "payouts/configwindow.h"
-#include "payouts/rusure.h"
 #include "platform/placement.h"
 #include "schedule/breaks.h"
 #include "schedule/custominput.h"
@@ -24,26 +23,31 @@ namespace windows {
 
 namespace {
 
-// Reaching a window builds and opens it when it is not open; showing it
-// again brings an open one to the front.
-template <class W> W* bringForward() {
-    W* w = W::reach();
-    if (!w) return nullptr;
-    w->show();
-    w->raise();
-    w->activateWindow();
-    return w;
-}
+// What opening does to a window beyond reaching it, which builds, opens and
+// shows a window that is not open.
+enum class Forward {
+    // Nothing more: the setup window at start-up, the clock.
+    Reach,
+    // Shown should it be hidden, not raised: the movable modal dialogs.
+    Show,
+    // Shown, raised and made active, so an open window comes to the front.
+    Raise,
+    // Raised as above; while the clock runs it also stays in front of it as
+    // the panel does: the window manager raises the clock with its panel
+    // whenever the panel is used, and would bury any window that is not the
+    // clock's too. A minimised one is brought back first.
+    RaiseOverClock,
+};
 
-// A document window opened while the clock runs stays in front of it as the
-// panel does: the window manager raises the clock with its panel whenever
-// the panel is used, and would bury any window that is not the clock's too.
-template <class W> W* bringForwardOverClock() {
+template <class W> W* open(Forward how) {
     W* w = W::reach();
-    if (!w) return nullptr;
-    if (timerwindow::current()) keepInFrontOfClock(w);
-    if (w->isMinimized()) w->showNormal();
+    if (!w || how == Forward::Reach) return w;
+    if (how == Forward::RaiseOverClock) {
+        if (timerwindow::current()) keepInFrontOfClock(w);
+        if (w->isMinimized()) w->showNormal();
+    }
     w->show();
+    if (how == Forward::Show) return w;
     w->raise();
     w->activateWindow();
     return w;
@@ -52,10 +56,10 @@ template <class W> W* bringForwardOverClock() {
 } // namespace
 
 void openSetup() {
-    Window1::reach();
+    open<Window1>(Forward::Reach);
 }
 void showSetup() {
-    bringForward<Window1>();
+    open<Window1>(Forward::Raise);
 }
 
 void raiseSetupIfShown() {
@@ -71,10 +75,10 @@ void setAutoSaveStatus(const QString& text) {
 }
 
 void openPreferences() {
-    prefs::reach()->show();
+    open<prefs>(Forward::Show);
 }
 void openLoadingNotice() {
-    bringForward<ewin>();
+    open<ewin>(Forward::Raise);
 }
 void readDocument(const QString& path) {
     Window1::reach()->doubleclick(path);
@@ -85,41 +89,32 @@ void placeSettingWindow(QWidget* w, form::MenuBarFlag& flag, QSize content) {
 }
 
 void openSchedule() {
-    custominput::reach()->show();
+    open<custominput>(Forward::Show);
 }
 void openBreaks() {
-    breaks::reach()->show();
+    open<breaks>(Forward::Show);
 }
 void openPlayers() {
-    bringForward<configwindow>();
-}
-void askPayoutsDiffer() {
-    rusure::reach();
-}
-QWidget* playersWindow() {
-    return configwindow::current();
-}
-void storePlayers() {
-    if (configwindow* w = configwindow::current()) w->done2();
+    open<configwindow>(Forward::Raise);
 }
 void openAudio() {
-    bringForward<audio>();
+    open<audio>(Forward::Raise);
 }
 void openAppearance() {
-    bringForward<textncolors>();
+    open<textncolors>(Forward::Raise);
 }
 void openWorksheet() {
-    bringForwardOverClock<tablelayout>();
+    open<tablelayout>(Forward::RaiseOverClock);
 }
 void openAbout() {
-    bringForward<AboutBox>();
+    open<AboutBox>(Forward::Raise);
 }
 void openInstructions() {
-    bringForwardOverClock<helpwindow>();
+    open<helpwindow>(Forward::RaiseOverClock);
 }
 
 void startClock() {
-    timerwindow::reach();
+    open<timerwindow>(Forward::Reach);
 }
 bool clockOpen() {
     return timerwindow::isOpen();
@@ -152,19 +147,18 @@ void toggleClockFullScreen() {
 }
 
 void openPanel() {
-    bringForward<controlpanel>();
+    open<controlpanel>(Forward::Raise);
 }
 void keepInFrontOfClock(QWidget* w) {
     platform::keepInFrontOf(w, timerwindow::current());
 }
 
 void openPlayersHint() {
-    Window2::reach()->show();
+    open<Window2>(Forward::Show);
 }
 
 void clockFullScreenChanged(bool fullScreen) {
-    if (controlpanel* panel = controlpanel::current())
-        panel->menuBarFlag.setMenuBarVisible(!fullScreen);
+    if (controlpanel* panel = controlpanel::current()) panel->setMenuBarVisible(!fullScreen);
 }
 
 void clockClosed() {

@@ -35,12 +35,6 @@ void placeSettingWindow(QWidget* w, form::MenuBarFlag& flag, QSize content = QSi
 void openSchedule();
 void openBreaks();
 void openPlayers();
-// The players window's "Are You Sure?" question, standing over it.
-void askPayoutsDiffer();
-// The players window, for the question to stand over; nullptr when closed.
-QWidget* playersWindow();
-// Runs the players window's storing step when it is open (the question's OK).
-void storePlayers();
 void openAudio();
 void openAppearance();
 void openWorksheet();

@@ -150,7 +150,7 @@ class textncolors : public platform::SingleWindow<textncolors, platform::Setting
 
     // Whether the menu bar shows while this window is in front; it has none
     // of its own on this desktop.
-    form::MenuBarFlag menuBarFlag;
+    bool MenuBarVisible() const { return menuBarFlag.MenuBarVisible(); }
 
     // Handlers, run by the controls' events; tests call them directly.
     void done_Action();
@@ -172,6 +172,7 @@ class textncolors : public platform::SingleWindow<textncolors, platform::Setting
     void Event_Open() override;
 
   private:
+    form::MenuBarFlag menuBarFlag;
     void Layout();
     void CreateControls();
     void _CreateControls0();

@@ -12,13 +12,6 @@ namespace look {
 
 namespace {
 
-template <class F> const GridRow* findRow(qint64 index, F column) {
-    if (index < 1) return nullptr;
-    for (const GridRow& r : kGrid)
-        if (column(r) == index) return &r;
-    return nullptr;
-}
-
 // A third of a stored position plus an offset, truncated toward zero, kept
 // within what a widget can be moved to.
 int third(qint64 position, int offset) {
@@ -28,16 +21,6 @@ int third(qint64 position, int offset) {
 }
 
 } // namespace
-
-const GridRow* rowOfColour(qint64 index) {
-    return findRow(index, [](const GridRow& r) { return r.colour; });
-}
-const GridRow* rowOfSize(qint64 index) {
-    return findRow(index, [](const GridRow& r) { return r.size; });
-}
-const GridRow* rowOfPosition(qint64 index) {
-    return findRow(index, [](const GridRow& r) { return r.position; });
-}
 
 double sampleSize(qint64 clockSize) {
     return double(clockSize) / 4.0;

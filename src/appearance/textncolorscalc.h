@@ -32,11 +32,6 @@ inline constexpr std::array<GridRow, 5> kGrid{{
     {"StaticText12", "Bottom Text", 305, 23, 5, 306, 5, 305, 306, 0, 0, 0},
 }};
 
-// The grid row that holds a member of a column's set, or nullptr.
-const GridRow* rowOfColour(qint64 index);
-const GridRow* rowOfSize(qint64 index);
-const GridRow* rowOfPosition(qint64 index);
-
 // The preview shows the clock at a quarter of its text sizes, fraction kept.
 double sampleSize(qint64 clockSize);
 

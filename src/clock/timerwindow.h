@@ -46,7 +46,6 @@ class timerwindow : public platform::SingleWindow<timerwindow, QWidget> {
     std::unique_ptr<cBubble> myBubble;
 
     // Linux shows no menu bar on the clock: whether it would be shown.
-    form::MenuBarFlag menuBarFlag{false};
     bool MenuBarVisible() const { return menuBarFlag.MenuBarVisible(); }
 
     // Ticks.
@@ -107,6 +106,7 @@ class timerwindow : public platform::SingleWindow<timerwindow, QWidget> {
 
     clockrender::Renderer renderer_;
     std::unique_ptr<ClockCore> core_;
+    form::MenuBarFlag menuBarFlag{false};
 
   private:
     platform::ModeTimer* Timer1_ = nullptr;

@@ -44,8 +44,8 @@ class controlpanel : public platform::SingleWindow<controlpanel, QWidget> {
 
     // The panel shows no bar of its own on Linux; the setting is kept so the
     // clock's full-screen state can be followed as the window expects.
-    form::MenuBarFlag menuBarFlag{true};
     bool MenuBarVisible() const { return menuBarFlag.MenuBarVisible(); }
+    void setMenuBarVisible(bool on) { menuBarFlag.setMenuBarVisible(on); }
 
     void LittleArrows1_Up();
     void LittleArrows1_Down();
@@ -66,6 +66,7 @@ class controlpanel : public platform::SingleWindow<controlpanel, QWidget> {
     void Event_Close() override;
 
   private:
+    form::MenuBarFlag menuBarFlag{true};
     QGroupBox* GroupBox1_ = nullptr;
     platform::LittleArrows* LittleArrows1_ = nullptr;
     QLabel* players_ = nullptr;
@@ -95,7 +96,6 @@ class Window2 : public platform::SingleWindow<Window2, platform::SettingDialog> 
     Window2();
     QLabel* StaticText1() const { return StaticText1_; }
     QPushButton* PushButton1() const { return PushButton1_; }
-    form::MenuBarFlag menuBarFlag{false};
     bool MenuBarVisible() const { return menuBarFlag.MenuBarVisible(); }
     void PushButton1_Action();
 
@@ -103,6 +103,7 @@ class Window2 : public platform::SingleWindow<Window2, platform::SettingDialog> 
     void Event_Open() override;
 
   private:
+    form::MenuBarFlag menuBarFlag{false};
     QLabel* StaticText1_ = nullptr;
     QPushButton* PushButton1_ = nullptr;
 };

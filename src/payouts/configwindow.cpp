@@ -2,14 +2,18 @@
 #include "app/Module1.h"
 #include "app/numbers.h"
 #include "app/windows.h"
+#include "payouts/confirm.h"
 #include "payouts/payoutcalc.h"
 #include "platform/codeset.h"
 #include "platform/littlearrows.h"
 #include "state/variables.h"
 #include <QFrame>
+#include <QPointer>
 #include <QPushButton>
 #include <algorithm>
 #include <cmath>
+
+using payouts::kPlaces;
 
 namespace {
 
@@ -613,7 +617,10 @@ void configwindow::done_Action() {
         return;
     }
     if (warning_->text() == payouts::kNotEqual && variables::noerror == 0) {
-        windows::askPayoutsDiffer();
+        // Only a window still open stores: the question may outlive it.
+        payouts::askNotEqual(this, [w = QPointer<configwindow>(this)] {
+            if (w) w->done2();
+        });
         return;
     }
     checkAndStore(true);

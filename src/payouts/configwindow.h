@@ -3,6 +3,7 @@
 // add-ons, the prize pool and chips they add up to, and the amount and
 // percentage of up to 30 paid places. The rebuy and add-on values are stored
 // as they are typed; everything else on "OK".
+#include "payouts/payoutcalc.h"
 #include "platform/formkit.h"
 #include "platform/settingdialog.h"
 #include "platform/singlewindow.h"
@@ -27,7 +28,6 @@ class configwindow : public platform::SingleWindow<configwindow, platform::Setti
 
     static constexpr int kWidth = 738;
     static constexpr int kHeight = 495;
-    static constexpr int kPlaces = 30;
 
     configwindow();
 
@@ -62,7 +62,7 @@ class configwindow : public platform::SingleWindow<configwindow, platform::Setti
     PlaceField* money(qint64 i) const { return money_.at(i); }
     PlaceField* perce(qint64 i) const { return perce_.at(i); }
     CurrencyLabel* StaticText9(qint64 k) const {
-        return k >= 0 && k < kPlaces ? StaticText9_.at(k + 1) : nullptr;
+        return k >= 0 && k < payouts::kPlaces ? StaticText9_.at(k + 1) : nullptr;
     }
 
     // Whether the menu bar would show while the window is in front; the
@@ -183,9 +183,9 @@ class configwindow : public platform::SingleWindow<configwindow, platform::Setti
     QPushButton* done_ = nullptr;
     QPushButton* PushButton1_ = nullptr;
     QFrame* Separator1_ = nullptr;
-    form::ControlSet<RankLabel, kPlaces> ranktext_;
-    form::ControlSet<PlaceField, kPlaces> money_;
-    form::ControlSet<PlaceField, kPlaces> perce_;
+    form::ControlSet<RankLabel, payouts::kPlaces> ranktext_;
+    form::ControlSet<PlaceField, payouts::kPlaces> money_;
+    form::ControlSet<PlaceField, payouts::kPlaces> perce_;
     // Kept from 1 like the others; the window's index k is slot k + 1.
-    form::ControlSet<CurrencyLabel, kPlaces> StaticText9_;
+    form::ControlSet<CurrencyLabel, payouts::kPlaces> StaticText9_;
 };

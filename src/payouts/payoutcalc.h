@@ -36,11 +36,6 @@ QString percentFor(double amount, double pool);
 // "CHF" three, an empty symbol none).
 double moneyValue(const QString& label, const QString& currency);
 
-// A money label's text: the symbol, then the number text.
-inline QString moneyText(const QString& currency, const QString& number) {
-    return currency + number;
-}
-
 // Sum of the numbers the texts read as.
 double sum(const QStringList& texts);
 

@@ -1,14 +1,27 @@
 #include "payouts/rusure.h"
-#include "app/windows.h"
+#include "payouts/confirm.h"
 #include "platform/formkit.h"
 #include "state/variables.h"
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <utility>
 
-// Stands over the players window, whose question it asks.
-rusure::rusure() : SingleWindow(windows::playersWindow()) {
+namespace {
+// The window the question is about to stand over, while askNotEqual builds it.
+QWidget* askedOver = nullptr;
+} // namespace
+
+void payouts::askNotEqual(QWidget* over, std::function<void()> onOk) {
+    askedOver = over;
+    rusure* r = rusure::reach();
+    askedOver = nullptr;
+    if (r) r->onOk_ = std::move(onOk);
+}
+
+// Stands over the window whose question it asks.
+rusure::rusure() : SingleWindow(askedOver) {
     Layout();
     CreateControls();
 }
@@ -52,8 +65,10 @@ void rusure::CreateControls() {
 
 void rusure::PushButton1_Action() {
     if (CheckBox1_->isChecked()) variables::noerror = 1;
-    // The players window asked and stays open beneath until it stores.
-    windows::storePlayers();
+    // The window that asked stays open beneath until it stores. Taken out
+    // first: what it runs may close the asking window and this one with it.
+    const std::function<void()> onOk = std::exchange(onOk_, nullptr);
+    if (onOk) onOk();
     close();
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // "Are You Sure?": asks before the players window stores payouts that do not
 // add up to the prize pool. "Cancel" is the default button.
+#include "payouts/confirm.h"
 #include "platform/settingdialog.h"
 #include "platform/singlewindow.h"
+#include <functional>
 
 class QCheckBox;
 class QGroupBox;
@@ -29,6 +31,8 @@ class rusure : public platform::SingleWindow<rusure, platform::SettingDialog> {
     void PushButton2_Action();
 
   private:
+    friend void payouts::askNotEqual(QWidget* over, std::function<void()> onOk);
+
     void Layout();
     void CreateControls();
 
@@ -37,4 +41,5 @@ class rusure : public platform::SingleWindow<rusure, platform::SettingDialog> {
     QPushButton* PushButton1_ = nullptr;
     QPushButton* PushButton2_ = nullptr;
     QCheckBox* CheckBox1_ = nullptr;
+    std::function<void()> onOk_;
 };

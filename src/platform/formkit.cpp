@@ -275,6 +275,24 @@ void MenuBarBuilder::add(const QString& menu, const QString& name, const QString
     }
 }
 
+MenuModel::MenuModel(const QList<MenuEntry>& entries) : owner_(new QObject()) {
+    for (const MenuEntry& e : entries)
+        items_.append(Item{e, menuEntry(owner_, e.name, e.caption, e.shortcut)});
+}
+
+QAction* MenuModel::item(const QString& name) const {
+    for (const Item& i : items_)
+        if (i.name == name) return i.action;
+    return nullptr;
+}
+
+QMenuBar* MenuModel::buildBar(QWidget* parent, const QString& objectName) const {
+    MenuBarBuilder b(parent, objectName);
+    for (const Item& i : items_)
+        b.add(i.menu, i.name, i.caption, i.action);
+    return b.bar();
+}
+
 void openSettingWindow(QWidget* w, MenuBarFlag& flag, Opening o, QSize content) {
     if (o.menuBarVisible) flag.setMenuBarVisible(*o.menuBarVisible);
     if (o.centre) platform::centreOnMainScreen(w, content);

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QHash>
+#include <QList>
 #include <QRect>
 #include <QString>
 #include <QVariant>
@@ -84,7 +85,8 @@ void neverLeftMinimised(QWidget* w);
 // box, minimise and zoom in its title bar.
 void documentWindow(QWidget* w, const char* name, const QString& title);
 
-// Places a control at its design rectangle, names it and gives it its font.
+// Places a control at its design rectangle and names it; its font is left
+// as it is.
 void place(QWidget* w, const char* name, QRect r);
 
 // A one-line label whose caption is drawn wider than its box grows to the
@@ -159,6 +161,41 @@ class MenuBarBuilder {
   private:
     QMenuBar* bar_;
     QHash<QString, QMenu*> menus_;
+};
+
+// One line of a menu bar as it is written: the title it goes into (none for
+// a title itself), its name, its caption ("-" for a separator) and its
+// shortcut ("Cmd+O"; none when empty).
+struct MenuEntry {
+    QString menu;
+    QString name;
+    QString caption;
+    QString shortcut;
+};
+
+// A menu bar's entries with their actions, made once in the table's order
+// and shared by every window that shows the bar: a window builds its own
+// QMenuBar from them, and a command's shortcut is the same action wherever
+// it is shown.
+class MenuModel {
+  public:
+    struct Item : MenuEntry {
+        QAction* action;
+    };
+
+    explicit MenuModel(const QList<MenuEntry>& entries);
+    MenuModel(const MenuModel&) = delete;
+    MenuModel& operator=(const MenuModel&) = delete;
+
+    const QList<Item>& items() const { return items_; }
+    // The entry of that name, titles and separators included, or nullptr.
+    QAction* item(const QString& name) const;
+    // A new bar for a window, showing the shared entries.
+    QMenuBar* buildBar(QWidget* parent, const QString& objectName) const;
+
+  private:
+    QObject* owner_; // parent of the shared actions, kept for the whole run
+    QList<Item> items_;
 };
 
 // Applies an opening to a setting window: centres it on the main screen (by

@@ -27,6 +27,20 @@ void editFocused(const QString& name) {
         field->selectAll();
 }
 
+const QList<form::MenuEntry> kEntries{
+    {"", "FileMenu", "Open/Save", ""},
+    {"FileMenu", "FileOpenTableLayout", "Open Table Layout...", ""},
+    {"FileMenu", "FileSaveTableLayout", "Save Table Layout...", ""},
+    {"", "EditMenu", "&Edit", ""},
+    {"EditMenu", "EditUndo", "&Undo", "Cmd+Z"},
+    {"EditMenu", "UntitledMenu1", "-", ""},
+    {"EditMenu", "EditCut", "Cu&t", "Cmd+X"},
+    {"EditMenu", "EditCopy", "&Copy", "Cmd+C"},
+    {"EditMenu", "EditPaste", "&Paste", "Cmd+V"},
+    {"EditMenu", "UntitledMenu0", "-", ""},
+    {"EditMenu", "EditSelectAll", "Select &All", "Cmd+A"},
+};
+
 } // namespace
 
 tablelayoutmenu* tablelayoutmenu::shared() {
@@ -38,50 +52,20 @@ tablelayoutmenu* tablelayoutmenu::shared() {
     return bar;
 }
 
-tablelayoutmenu::tablelayoutmenu() : owner_(new QObject()) {}
+tablelayoutmenu::tablelayoutmenu() : model_(kEntries) {}
 
 void tablelayoutmenu::Constructor() {
-    Untitled0();
-    Untitled1();
-}
-
-void tablelayoutmenu::Untitled0() {
-    const QString menu = QStringLiteral("FileMenu");
-    add(QString(), menu, QStringLiteral("Open/Save"));
-    add(menu, QStringLiteral("FileOpenTableLayout"), QStringLiteral("Open Table Layout..."));
-    add(menu, QStringLiteral("FileSaveTableLayout"), QStringLiteral("Save Table Layout..."));
-}
-
-void tablelayoutmenu::Untitled1() {
-    const QString menu = QStringLiteral("EditMenu");
-    add(QString(), menu, QStringLiteral("&Edit"));
-    add(menu, QStringLiteral("EditUndo"), QStringLiteral("&Undo"), QStringLiteral("Cmd+Z"));
-    add(menu, QStringLiteral("UntitledMenu1"), QStringLiteral("-"));
-    add(menu, QStringLiteral("EditCut"), QStringLiteral("Cu&t"), QStringLiteral("Cmd+X"));
-    add(menu, QStringLiteral("EditCopy"), QStringLiteral("&Copy"), QStringLiteral("Cmd+C"));
-    add(menu, QStringLiteral("EditPaste"), QStringLiteral("&Paste"), QStringLiteral("Cmd+V"));
-    add(menu, QStringLiteral("UntitledMenu0"), QStringLiteral("-"));
-    add(menu, QStringLiteral("EditSelectAll"), QStringLiteral("Select &All"),
-        QStringLiteral("Cmd+A"));
-}
-
-void tablelayoutmenu::add(const QString& menu, const QString& name, const QString& caption,
-                          const QString& shortcut) {
-    QAction* a = form::menuEntry(owner_, name, caption, shortcut);
-    if (name.startsWith(QLatin1String("Edit")) && !menu.isEmpty())
-        QObject::connect(a, &QAction::triggered, a, [name] { editFocused(name); });
-    items_.append(Item{menu, name, caption, shortcut, a});
+    for (const Item& i : model_.items()) {
+        if (!i.menu.isEmpty() && i.name.startsWith(QLatin1String("Edit")))
+            QObject::connect(i.action, &QAction::triggered, i.action,
+                             [name = i.name] { editFocused(name); });
+    }
 }
 
 QAction* tablelayoutmenu::item(const QString& name) const {
-    for (const Item& i : items_)
-        if (i.name == name) return i.action;
-    return nullptr;
+    return model_.item(name);
 }
 
 QMenuBar* tablelayoutmenu::buildBar(QWidget* parent) {
-    form::MenuBarBuilder b(parent, QStringLiteral("tablelayoutmenu"));
-    for (const Item& i : items_)
-        b.add(i.menu, i.name, i.caption, i.action);
-    return b.bar();
+    return model_.buildBar(parent, QStringLiteral("tablelayoutmenu"));
 }

@@ -61,10 +61,10 @@ void TestModalFrames::noMinimiseNoMaximise_data() {
         QTest::newRow(name) << o << QString::fromLatin1(title);
     };
     row(
-        "players", [] { return windows::openPlayers(), windows::playersWindow(); },
+        "players", [] { return windows::openPlayers(), configwindow::current(); },
         "Player and Buy-In Configuration");
     row(
-        "Are You Sure?", [] { return windows::askPayoutsDiffer(), rusure::current(); },
+        "Are You Sure?", [] { return payouts::askNotEqual(nullptr, [] {}), rusure::current(); },
         "Are You Sure?");
     row(
         "Audio Alerts", [] { return windows::openAudio(), audio::current(); }, "Audio Alerts");

@@ -182,7 +182,7 @@ void TestTextncolorsForm::placement() {
         QCOMPARE(c->FullScreen(), fullScreen);
     }
     textncolors* w = openWindow();
-    QCOMPARE(w->menuBarFlag.MenuBarVisible(), menuBar);
+    QCOMPARE(w->MenuBarVisible(), menuBar);
     if (!tournament) QCOMPARE(w->geometry().topLeft(), QPoint(400, 223)); // 223.5 truncated
 }
 

@@ -214,6 +214,7 @@ void TestPayoutOk::confirmation() {
     rusure* r = rusure::current();
     QVERIFY(r);
     QVERIFY(r->isVisible());
+    QCOMPARE(r->parentWidget(), w); // stands over the window that asks
     QCOMPARE(r->windowTitle(), QString("Are You Sure?"));
     QVERIFY(r->PushButton2()->isDefault());
     QVERIFY(!r->CheckBox1()->isChecked());

@@ -1,10 +1,13 @@
 #include "platform/bevelbutton.h"
 #include "platform/formkit.h"
 #include "testenv.h"
+#include <QAction>
 #include <QDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -19,6 +22,7 @@ class TestFormKit : public QObject {
     void wrappedLabelKeepsItsBox();
     void bevelButton_data();
     void bevelButton();
+    void menuModelBuildsBarsFromOneTable();
 };
 
 void TestFormKit::labelShowsTextAsTyped() {
@@ -143,6 +147,54 @@ void TestFormKit::bevelButton() {
     QCOMPARE(red, redAcross);
     QCOMPARE(shot.pixelColor(10, y) == QColor(Qt::red), atEdge);
     QCOMPARE(shot.pixelColor(9, y) == QColor(Qt::red), false);
+}
+
+// Every window's bar shows the same actions, titles first and each entry
+// under the title it names, separators as bare lines.
+void TestFormKit::menuModelBuildsBarsFromOneTable() {
+    const form::MenuModel model({
+        {"", "FileMenu", "&File", ""},
+        {"FileMenu", "FileOpen", "Open...", "Cmd+O"},
+        {"FileMenu", "Line1", "-", ""},
+        {"FileMenu", "FileQuit", "&Quit", "Cmd+Q"},
+        {"", "EditMenu", "Edit", ""},
+        {"EditMenu", "EditCopy", "Copy", "Cmd+C"},
+    });
+    QStringList rows;
+    for (const auto& i : model.items())
+        rows << QStringList{i.menu,
+                            i.name,
+                            i.caption,
+                            i.shortcut,
+                            i.action->objectName(),
+                            i.action->text(),
+                            i.action->shortcut().toString()}
+                    .join(QLatin1Char('|'));
+    QCOMPARE(rows, (QStringList{"|FileMenu|&File||FileMenu|&File|",
+                                "FileMenu|FileOpen|Open...|Cmd+O|FileOpen|Open...|Ctrl+O",
+                                "FileMenu|Line1|-||Line1||",
+                                "FileMenu|FileQuit|&Quit|Cmd+Q|FileQuit|&Quit|Ctrl+Q",
+                                "|EditMenu|Edit||EditMenu|Edit|",
+                                "EditMenu|EditCopy|Copy|Cmd+C|EditCopy|Copy|Ctrl+C"}));
+    QVERIFY(model.item("Line1")->isSeparator());
+    QCOMPARE(model.item("Missing"), nullptr);
+
+    QWidget one, two;
+    QMenuBar* a = model.buildBar(&one, "BarOne");
+    QMenuBar* b = model.buildBar(&two, "BarTwo");
+    QCOMPARE(a->objectName(), QStringLiteral("BarOne"));
+    QCOMPARE(a->parentWidget(), &one);
+    const QList<QAction*> titles = a->actions();
+    QCOMPARE(titles.size(), 2);
+    QCOMPARE(titles[0]->text(), QStringLiteral("&File"));
+    QCOMPARE(titles[0]->menu()->objectName(), QStringLiteral("FileMenu"));
+    QCOMPARE(titles[1]->text(), QStringLiteral("Edit"));
+    QCOMPARE(
+        titles[0]->menu()->actions(),
+        (QList<QAction*>{model.item("FileOpen"), model.item("Line1"), model.item("FileQuit")}));
+    QCOMPARE(titles[1]->menu()->actions(), QList<QAction*>{model.item("EditCopy")});
+    // The second bar shows the very same actions.
+    QCOMPARE(b->actions()[0]->menu()->actions(), titles[0]->menu()->actions());
 }
 
 KESTROVA_TEST_MAIN(TestFormKit)
