@@ -2,7 +2,7 @@
 #include "app/builtin.h"
 #include "app/windows.h"
 #include "clock/clockcore.h"
-#include "platform/codeset.h"
+#include "platform/ctl.h"
 #include "platform/formkit.h"
 #include "platform/littlearrows.h"
 #include "platform/placement.h"

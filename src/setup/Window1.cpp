@@ -4,7 +4,7 @@
 #include "app/Module1.h"
 #include "app/builtin.h"
 #include "app/windows.h"
-#include "platform/codeset.h"
+#include "platform/ctl.h"
 #include "platform/formkit.h"
 #include "platform/placement.h"
 #include "platform/platform.h"
