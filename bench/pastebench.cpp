@@ -1,7 +1,7 @@
 // Prints how long a text field takes to refuse a 16 MB paste, and how long
 // a focused field takes to repaint at the longest text it accepts. Runs on
 // the offscreen platform; not a test.
-#include "platform/fakeplatform.h"
+#include "fakeplatform.h"
 #include "platform/formkit.h"
 #include <QApplication>
 #include <QClipboard>

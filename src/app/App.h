@@ -1,12 +1,15 @@
 #pragma once
-// The application object and its four events. The number texts App::bignums
-// and App::bignums2 share the name (app/numbers.h).
-#include "app/numbers.h"
+// The application object, its four events and its number texts.
+#include "app/num.h"
 #include <QApplication>
 #include <QString>
 #include <functional>
 
 namespace App {
+
+// The number texts as the windows name them; written once, in num.
+using num::bignums;
+using num::bignums2;
 
 // The program's QApplication: delivers every event through the handler for
 // errors that nobody caught.

@@ -1,5 +1,5 @@
 #include "clock/bottomline.h"
-#include "app/numbers.h"
+#include "app/num.h"
 #include "clock/clockdigits.h"
 #include "state/variables.h"
 #include <algorithm>
@@ -25,10 +25,10 @@ int placeCount() {
 }
 
 QString nextLevelText(qint64 level) {
-    QString t = QStringLiteral("Next: ") + App::bignums(at(smallblind, level)) +
-                QStringLiteral(" - ") + App::bignums(at(bigblind, level));
+    QString t = QStringLiteral("Next: ") + num::bignums(at(smallblind, level)) +
+                QStringLiteral(" - ") + num::bignums(at(bigblind, level));
     if (at(currentante, level) > 0)
-        t += QStringLiteral(" - ") + App::bignums(at(currentante, level));
+        t += QStringLiteral(" - ") + num::bignums(at(currentante, level));
     return t;
 }
 

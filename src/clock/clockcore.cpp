@@ -1,6 +1,6 @@
 #include "clock/clockcore.h"
 #include "app/builtin.h"
-#include "app/numbers.h"
+#include "app/num.h"
 #include "clock/bottomline.h"
 #include "clock/clockdigits.h"
 #include "platform/modetimer.h"
@@ -44,7 +44,7 @@ void ClockCore::start() {
     sblindstext =
         blindsLine(level, entry(smallblind, level), entry(bigblind, level), ShowBlindNumber);
     if (entry(currentante, level) > 0)
-        sblindstext += QStringLiteral(" - ") + App::bignums(entry(currentante, level));
+        sblindstext += QStringLiteral(" - ") + num::bignums(entry(currentante, level));
 
     clockdigits::clearAll();
 }
@@ -206,7 +206,7 @@ void ClockCore::doincrease() {
 }
 
 QString ClockCore::blindsLine(qint64 level, qint64 small, qint64 big, bool showNumber) {
-    const QString amounts = App::bignums(small) + QStringLiteral(" - ") + App::bignums(big);
+    const QString amounts = num::bignums(small) + QStringLiteral(" - ") + num::bignums(big);
     const QString n = QString::number(level);
     if (level < 8)
         return showNumber ? QStringLiteral("Blinds (") + n + QStringLiteral("): ") + amounts
@@ -221,7 +221,7 @@ void ClockCore::increaseblinds() {
     sblindstext =
         blindsLine(level, entry(smallblind, level), entry(bigblind, level), ShowBlindNumber);
     const qint64 ante = entry(currentante, level);
-    sblindstext2 = ante > 0 ? QStringLiteral("Ante: ") + App::bignums(ante) : QString();
+    sblindstext2 = ante > 0 ? QStringLiteral("Ante: ") + num::bignums(ante) : QString();
     playAlert(audiosetting, false);
 }
 

@@ -1,5 +1,5 @@
 #include "clock/clockdigits.h"
-#include "app/numbers.h"
+#include "app/num.h"
 #include "state/variables.h"
 #include <cstdlib>
 

@@ -2,7 +2,7 @@
 #include "app/MenuBar1.h"
 #include "app/Module1.h"
 #include "app/builtin.h"
-#include "app/numbers.h"
+#include "app/num.h"
 #include "app/startup.h"
 #include "app/windows.h"
 #include "clock/background.h"

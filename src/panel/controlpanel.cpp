@@ -3,7 +3,7 @@
 #include "app/windows.h"
 #include "clock/clockcore.h"
 #include "platform/bevelbutton.h"
-#include "platform/codeset.h"
+#include "platform/ctl.h"
 #include "platform/formkit.h"
 #include "platform/littlearrows.h"
 #include "platform/placement.h"

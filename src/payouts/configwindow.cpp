@@ -1,10 +1,11 @@
 #include "payouts/configwindow.h"
+#include "app/App.h"
 #include "app/Module1.h"
-#include "app/numbers.h"
+#include "app/num.h"
 #include "app/windows.h"
 #include "payouts/confirm.h"
 #include "payouts/payoutcalc.h"
-#include "platform/codeset.h"
+#include "platform/ctl.h"
 #include "platform/littlearrows.h"
 #include "state/variables.h"
 #include <QFrame>

@@ -1,5 +1,5 @@
 #include "payouts/payoutcalc.h"
-#include "app/numbers.h"
+#include "app/num.h"
 #include <cmath>
 
 namespace payouts {
@@ -56,12 +56,12 @@ qint64 total(double players, double each, qint64 rebuys, qint64 perRebuy, qint64
 }
 
 QString amountFor(double pool, double percent) {
-    return App::bignums2(pool * percent * 0.01);
+    return num::bignums2(pool * percent * 0.01);
 }
 
 QString percentFor(double amount, double pool) {
     if (pool == 0) return kCleared;
-    return App::bignums2(amount / pool * 100);
+    return num::bignums2(amount / pool * 100);
 }
 
 double moneyValue(const QString& label, const QString& currency) {

@@ -1,5 +1,5 @@
 #include "schedule/schedulecalc.h"
-#include "app/numbers.h"
+#include "app/num.h"
 
 namespace schedule {
 
@@ -93,14 +93,14 @@ QStringList presetAntes(int row) {
 
 QString antesStartUp(const QString& shown) {
     const double v = num::val(shown);
-    if (v < kLevels) return App::bignums(num::toInteger(v + 1));
+    if (v < kLevels) return num::bignums(num::toInteger(v + 1));
     return shown;
 }
 
 QString antesStartDown(const QString& shown) {
     QString t = shown;
     const double v = num::val(t);
-    if (v > 0) t = App::bignums(num::toInteger(v - 1));
+    if (v > 0) t = num::bignums(num::toInteger(v - 1));
     if (t == QLatin1String("0")) t = kNoAntes;
     return t;
 }

@@ -1,6 +1,6 @@
 #include "settings/prefs.h"
 #include "app/windows.h"
-#include "platform/codeset.h"
+#include "platform/ctl.h"
 #include "platform/formkit.h"
 #include "state/variables.h"
 #include <QCheckBox>

@@ -1,5 +1,5 @@
 #include "settings/settingsfile.h"
-#include "app/numbers.h"
+#include "app/num.h"
 #include "platform/platform.h"
 #include "platform/savefile.h"
 #include "state/defaults.h"

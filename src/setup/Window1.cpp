@@ -5,7 +5,7 @@
 #include "app/builtin.h"
 #include "app/windows.h"
 #include "platform/bevelbutton.h"
-#include "platform/codeset.h"
+#include "platform/ctl.h"
 #include "platform/formkit.h"
 #include "platform/placement.h"
 #include "platform/platform.h"

@@ -2,7 +2,7 @@
 #include "app/windows.h"
 #include "appearance/audio.h"
 #include "clock/timerwindow.h"
-#include "platform/fakeplatform.h"
+#include "fakeplatform.h"
 #include "platform/platform.h"
 #include "settings/settingsfile.h"
 #include "setup/Window1.h"

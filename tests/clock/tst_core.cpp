@@ -2,7 +2,7 @@
 // players, driven tick by tick on two bare timers.
 #include "app/builtin.h"
 #include "clock/clockcore.h"
-#include "platform/fakeplatform.h"
+#include "fakeplatform.h"
 #include "platform/modetimer.h"
 #include "state/defaults.h"
 #include "state/variables.h"
@@ -65,7 +65,7 @@ class TestClockCore : public QObject {
     }
 
     void blindsLine_data() {
-        QTest::addColumn<qint64>("level");
+        QTest::addColumn<qint64>("blindLevel");
         QTest::addColumn<qint64>("small");
         QTest::addColumn<qint64>("big");
         QTest::addColumn<bool>("number");
@@ -89,11 +89,11 @@ class TestClockCore : public QObject {
             << qint64(27) << qint64(0) << qint64(0) << true << "(27): 0 - 0";
     }
     void blindsLine() {
-        QFETCH(qint64, level);
+        QFETCH(qint64, blindLevel);
         QFETCH(qint64, small);
         QFETCH(qint64, big);
         QFETCH(bool, number);
-        QTEST(ClockCore::blindsLine(level, small, big, number), "line");
+        QTEST(ClockCore::blindsLine(blindLevel, small, big, number), "line");
     }
 
     // The first level carries its ante on the blinds line; every later level

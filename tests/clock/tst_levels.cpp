@@ -423,7 +423,7 @@ void TestClockLevels::scheduleRunsOutAtLevelTick() {
         setupShownFirst =
             Window1::current() && Window1::current()->isVisible() && !timerwindow::isOpen();
     };
-    QPointer<timerwindow> guard(w);
+    QPointer<timerwindow> closing(w);
     w->Timer1_Action();
     QVERIFY(!timerwindow::isOpen());
     QVERIFY(!gameon);
@@ -433,7 +433,7 @@ void TestClockLevels::scheduleRunsOutAtLevelTick() {
     QCOMPARE(fake->played, QStringList{gong()}); // the change past 26 still plays
     QCOMPARE(mins, qint64(15));                  // settings restored
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(guard.isNull());
+    QVERIFY(closing.isNull());
 }
 
 void TestClockLevels::scheduleRunsOutAfterLastBreak() {

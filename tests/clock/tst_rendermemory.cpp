@@ -5,7 +5,7 @@
 #include "clock/clockrender.h"
 #include "clock/timerwindow.h"
 #include "clockfixture.h"
-#include "platform/fakeplatform.h"
+#include "fakeplatform.h"
 #include "setup/Window1.h"
 #include "state/defaults.h"
 #include "state/variables.h"

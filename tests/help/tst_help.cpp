@@ -1,8 +1,8 @@
 #include "app/windows.h"
+#include "fakeplatform.h"
 #include "help/AboutBox.h"
 #include "help/helptext.h"
 #include "help/helpwindow.h"
-#include "platform/fakeplatform.h"
 #include "testenv.h"
 #include <QFile>
 #include <QLabel>

@@ -2,8 +2,8 @@
 // What the panel's test programs share: a running tournament on a fresh fake
 // platform and settings for every case, ended and cleared after it.
 #include "clock/timerwindow.h"
+#include "fakeplatform.h"
 #include "panel/controlpanel.h"
-#include "platform/fakeplatform.h"
 #include "setup/Window1.h"
 #include "state/defaults.h"
 #include "state/variables.h"

@@ -4,9 +4,9 @@
 // hidden and shown anew, which would put it above the panel).
 #include "app/windows.h"
 #include "clock/timerwindow.h"
+#include "fakeplatform.h"
 #include "panel/controlpanel.h"
 #include "panelfixture.h"
-#include "platform/fakeplatform.h"
 #include "schedule/breaks.h"
 #include "schedule/custominput.h"
 #include "setup/Window1.h"

@@ -2,10 +2,10 @@
 // What the players and payouts tests share: the stored configuration they
 // start from, the texts and the payout table as the window must show them,
 // and small helpers to type, click and close.
+#include "fakeplatform.h"
 #include "payouts/configwindow.h"
 #include "payouts/rusure.h"
-#include "platform/codeset.h"
-#include "platform/fakeplatform.h"
+#include "platform/ctl.h"
 #include "state/defaults.h"
 #include "state/variables.h"
 #include "testenv.h"

@@ -1,11 +1,11 @@
 // The players window over stored payouts that hold no numbers: each message
 // comes up once for the opening and once for each later action, not once
 // for every row of every recalculation.
-#include "app/numbers.h"
+#include "app/num.h"
+#include "fakeplatform.h"
 #include "payouts/configwindow.h"
 #include "payouts/payoutcalc.h"
-#include "platform/codeset.h"
-#include "platform/fakeplatform.h"
+#include "platform/ctl.h"
 #include "settings/settingsfile.h"
 #include "settingsfixture.h"
 #include "state/variables.h"

@@ -1,4 +1,4 @@
-#include "app/numbers.h"
+#include "app/num.h"
 #include "payouts/payoutcalc.h"
 #include "payoutsfixture.h"
 

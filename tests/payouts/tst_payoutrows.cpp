@@ -1,4 +1,5 @@
-#include "app/numbers.h"
+#include "app/App.h"
+#include "app/num.h"
 #include "payoutsfixture.h"
 #include "platform/littlearrows.h"
 #include <QLabel>

@@ -1,5 +1,5 @@
-#include "platform/codeset.h"
-#include "platform/fakeplatform.h"
+#include "fakeplatform.h"
+#include "platform/ctl.h"
 #include "platform/formkit.h"
 #include "platform/modetimer.h"
 #include "platform/placement.h"

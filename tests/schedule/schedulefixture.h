@@ -2,7 +2,7 @@
 // What the schedule and break tests share: the built-in schedule they start
 // from, the editor's level fields by column, and small helpers to click and
 // close.
-#include "platform/fakeplatform.h"
+#include "fakeplatform.h"
 #include "schedule/breaks.h"
 #include "schedule/custominput.h"
 #include "schedule/schedulecalc.h"

@@ -1,4 +1,4 @@
-#include "app/numbers.h"
+#include "app/num.h"
 #include "platform/formkit.h"
 #include "schedulefixture.h"
 #include <optional>

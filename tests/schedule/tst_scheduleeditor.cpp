@@ -1,6 +1,6 @@
 #include "app/MenuBar1.h"
 #include "clock/timerwindow.h"
-#include "platform/codeset.h"
+#include "platform/ctl.h"
 #include "platform/littlearrows.h"
 #include "platform/modetimer.h"
 #include "schedulefixture.h"

@@ -1,4 +1,4 @@
-#include "platform/codeset.h"
+#include "platform/ctl.h"
 #include "platform/littlearrows.h"
 #include "schedulefixture.h"
 #include <QComboBox>

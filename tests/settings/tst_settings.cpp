@@ -1,5 +1,5 @@
 #include "app/startup.h"
-#include "platform/fakeplatform.h"
+#include "fakeplatform.h"
 #include "settings/FileTypes.h"
 #include "settings/ewin.h"
 #include "settings/prefs.h"

@@ -1,4 +1,4 @@
-#include "platform/codeset.h"
+#include "platform/ctl.h"
 #include "setup/Window1.h"
 #include "state/defaults.h"
 #include "state/variables.h"

@@ -4,7 +4,7 @@
 // Tournament" opens it, and everything closed again after the case.
 #include "app/builtin.h"
 #include "clock/timerwindow.h"
-#include "platform/fakeplatform.h"
+#include "fakeplatform.h"
 #include "setup/Window1.h"
 #include "state/defaults.h"
 #include "state/variables.h"

@@ -1,5 +1,5 @@
 #include "app/windows.h"
-#include "platform/fakeplatform.h"
+#include "fakeplatform.h"
 #include "platform/modetimer.h"
 #include "state/variables.h"
 #include "testenv.h"

@@ -1,4 +1,4 @@
-#include "platform/fakeplatform.h"
+#include "fakeplatform.h"
 #include <QPrinter>
 
 namespace platform {

@@ -1,4 +1,4 @@
-#include "platform/codeset.h"
+#include "platform/ctl.h"
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>

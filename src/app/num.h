@@ -2,7 +2,7 @@
 #include <QString>
 #include <QtGlobal>
 
-namespace App {
+namespace num {
 
 // Whole number as plain decimal digits: no grouping, "0" for zero, a leading
 // "-" for negatives, every digit of the value however long.
@@ -11,10 +11,6 @@ QString bignums(qint64 n);
 // Real with exactly two decimals, no grouping, C locale ("12.50", "0.00",
 // "-3.25"); the third decimal rounds to nearest. Infinity and NaN give "0.00".
 QString bignums2(double x);
-
-} // namespace App
-
-namespace num {
 
 // Reads the longest leading number of a text, the way typed numbers are read
 // everywhere in the program (C locale, never the user's):

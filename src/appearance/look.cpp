@@ -1,6 +1,6 @@
-#include "appearance/textncolorscalc.h"
+#include "appearance/look.h"
 #include "app/builtin.h"
-#include "app/numbers.h"
+#include "app/num.h"
 #include "clock/background.h"
 #include "state/variables.h"
 #include <QPainter>

@@ -1,9 +1,9 @@
-#include "app/numbers.h"
+#include "app/num.h"
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 
-namespace App {
+namespace num {
 
 QString bignums(qint64 n) {
     return QString::number(n);
@@ -15,10 +15,6 @@ QString bignums2(double x) {
     if (s == QLatin1String("-0.00")) s = QStringLiteral("0.00");
     return s;
 }
-
-} // namespace App
-
-namespace num {
 
 double val(const QString& text) {
     const QByteArray t = text.toLatin1();
