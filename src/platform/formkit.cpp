@@ -275,9 +275,13 @@ void MenuBarBuilder::add(const QString& menu, const QString& name, const QString
     }
 }
 
-MenuModel::MenuModel(const QList<MenuEntry>& entries) : owner_(new QObject()) {
+MenuModel::MenuModel(const QList<MenuEntry>& entries) : owner_(new QObject(qApp)) {
     for (const MenuEntry& e : entries)
         items_.append(Item{e, menuEntry(owner_, e.name, e.caption, e.shortcut)});
+}
+
+MenuModel::~MenuModel() {
+    delete owner_.data();
 }
 
 QAction* MenuModel::item(const QString& name) const {

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QVariant>
@@ -184,6 +185,7 @@ class MenuModel {
     };
 
     explicit MenuModel(const QList<MenuEntry>& entries);
+    ~MenuModel();
     MenuModel(const MenuModel&) = delete;
     MenuModel& operator=(const MenuModel&) = delete;
 
@@ -194,7 +196,9 @@ class MenuModel {
     QMenuBar* buildBar(QWidget* parent, const QString& objectName) const;
 
   private:
-    QObject* owner_; // parent of the shared actions, kept for the whole run
+    // Parent of the shared actions: gone with the model, or with the
+    // application when the model outlives it (a program-wide menu bar).
+    QPointer<QObject> owner_;
     QList<Item> items_;
 };
 
