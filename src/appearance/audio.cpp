@@ -10,14 +10,10 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTextOption>
+#include <tuple>
+#include <type_traits>
 
 namespace {
-
-QFont uiFont(int px) {
-    QFont f = form::pixelFont(px);
-    f.setFamily(QStringLiteral("Liberation Sans"));
-    return f;
-}
 
 // The four values of one alert. The two groups of the window are twins that
 // differ only in which alert they edit.
@@ -117,21 +113,12 @@ audio::audio() {
 }
 
 void audio::Layout() {
-    setObjectName(QStringLiteral("audio"));
-    setWindowTitle(QStringLiteral("Audio Alerts"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setWindowModality(Qt::ApplicationModal);
-    setSizeGripEnabled(false);
+    form::modalDialog(this, "audio", QStringLiteral("Audio Alerts"));
     setFixedSize(kWidth, kHeight);
 }
 
 void audio::CreateControls() {
-    _CreateControls0();
-}
-
-void audio::_CreateControls0() {
-    const QFont normal = uiFont(12);
+    const QFont normal = form::pixelFont(12);
 
     auto groupBox = [&](const char* name, const QString& title, QRect r) {
         auto* g = new QGroupBox(title, this);
@@ -139,20 +126,14 @@ void audio::_CreateControls0() {
         g->setFont(normal);
         return g;
     };
+    const QString captions[3] = {QStringLiteral("Use Built In Sound"), QStringLiteral("None"),
+                                 QStringLiteral("Custom")};
     // Positions inside a group box are given in window coordinates.
     auto inside = [](QGroupBox* g, QRect r) { return r.translated(-g->pos()); };
-    auto button = [&](QWidget* parent, const char* name, const QString& caption, QRect r) {
-        auto* b = new QPushButton(caption, parent);
-        form::place(b, name, r);
-        b->setFont(normal);
-        b->setAutoDefault(false);
-        b->setDefault(false);
-        return b;
-    };
     auto pathLabel = [&](QGroupBox* g, const char* name, QRect r) {
         auto* l = new PathLabel(QStringLiteral(" "), g);
         form::place(l, name, inside(g, r));
-        l->setFont(uiFont(9));
+        l->setFont(form::pixelFont(9));
         QPalette pal = l->palette();
         pal.setColor(QPalette::WindowText, Qt::black);
         l->setPalette(pal);
@@ -161,49 +142,47 @@ void audio::_CreateControls0() {
         l->setTextFormat(Qt::PlainText);
         return l;
     };
-    const QString captions[3] = {QStringLiteral("Use Built In Sound"), QStringLiteral("None"),
-                                 QStringLiteral("Custom")};
+
+    // The two groups are twins: three choices, the first of them selected,
+    // the button that picks a file and the file's path.
+    auto alert = [&](QGroupBox* g, auto& set, const char* setName,
+                     const std::array<QRect, 3>& rects, const char* chooseName, QRect chooseRect,
+                     const char* pathName, QRect pathRect) {
+        using Radio = std::remove_pointer_t<std::decay_t<decltype(set[0])>>;
+        auto* group = new QButtonGroup(this);
+        for (int i = 0; i < 3; ++i) {
+            auto* r = new Radio(i, g);
+            form::place(r, setName, inside(g, rects[size_t(i)]));
+            r->setText(captions[i]);
+            r->setFont(normal);
+            group->addButton(r, i);
+            set[size_t(i)] = r;
+        }
+        set[0]->setChecked(true);
+        QPushButton* choose =
+            form::button(g, chooseName, inside(g, chooseRect), QStringLiteral("Choose Sound..."));
+        choose->setEnabled(false);
+        return std::tuple(group, choose, pathLabel(g, pathName, pathRect));
+    };
 
     GroupBox1_ = groupBox("GroupBox1", QStringLiteral("Blind Increase Notification Alert:"),
                           QRect(20, 14, 276, 165));
-    group1_ = new QButtonGroup(this);
-    const QRect radios1[3] = {QRect(48, 44, 138, 20), QRect(48, 69, 53, 20), QRect(48, 94, 70, 20)};
-    for (int i = 0; i < 3; ++i) {
-        auto* r = new RadioButton1(i, GroupBox1_);
-        form::place(r, "RadioButton1", inside(GroupBox1_, radios1[i]));
-        r->setText(captions[i]);
-        r->setFont(normal);
-        group1_->addButton(r, i);
-        RadioButton1_[size_t(i)] = r;
-    }
-    RadioButton1_[0]->setChecked(true);
-    choose_ = button(GroupBox1_, "choose", QStringLiteral("Choose Sound..."),
-                     inside(GroupBox1_, QRect(132, 91, 129, 22)));
-    choose_->setEnabled(false);
-    dirtext_ = pathLabel(GroupBox1_, "dirtext", QRect(27, 123, 261, 50));
+    std::tie(group1_, choose_, dirtext_) =
+        alert(GroupBox1_, RadioButton1_, "RadioButton1",
+              {QRect(48, 44, 138, 20), QRect(48, 69, 53, 20), QRect(48, 94, 70, 20)}, "choose",
+              QRect(132, 91, 129, 22), "dirtext", QRect(27, 123, 261, 50));
 
     GroupBox2_ = groupBox("GroupBox2", QStringLiteral("Break Alert and Two Minute Break Warning:"),
                           QRect(20, 191, 276, 161));
-    group2_ = new QButtonGroup(this);
-    const QRect radios2[3] = {QRect(48, 221, 130, 20), QRect(48, 246, 130, 20),
-                              QRect(48, 271, 79, 20)};
-    for (int i = 0; i < 3; ++i) {
-        auto* r = new RadioButton2(i, GroupBox2_);
-        form::place(r, "RadioButton2", inside(GroupBox2_, radios2[i]));
-        r->setText(captions[i]);
-        r->setFont(normal);
-        group2_->addButton(r, i);
-        RadioButton2_[size_t(i)] = r;
-    }
-    RadioButton2_[0]->setChecked(true);
-    choose2_ = button(GroupBox2_, "choose2", QStringLiteral("Choose Sound..."),
-                      inside(GroupBox2_, QRect(130, 270, 131, 22)));
-    choose2_->setEnabled(false);
-    dirtext2_ = pathLabel(GroupBox2_, "dirtext2", QRect(25, 298, 266, 50));
+    std::tie(group2_, choose2_, dirtext2_) =
+        alert(GroupBox2_, RadioButton2_, "RadioButton2",
+              {QRect(48, 221, 130, 20), QRect(48, 246, 130, 20), QRect(48, 271, 79, 20)}, "choose2",
+              QRect(130, 270, 131, 22), "dirtext2", QRect(25, 298, 266, 50));
 
-    test_ = button(this, "test", QStringLiteral("Test Blind Audio"), QRect(20, 364, 129, 22));
-    test2_ = button(this, "test2", QStringLiteral("Test Break Audio"), QRect(20, 394, 129, 22));
-    done_ = button(this, "done", QStringLiteral("OK"), QRect(227, 394, 69, 22));
+    test_ = form::button(this, "test", QRect(20, 364, 129, 22), QStringLiteral("Test Blind Audio"));
+    test2_ =
+        form::button(this, "test2", QRect(20, 394, 129, 22), QStringLiteral("Test Break Audio"));
+    done_ = form::button(this, "done", QRect(227, 394, 69, 22), QStringLiteral("OK"));
 
     // Bound after the form's own selections, which run no handler. A radio
     // selected by the user or from code reports here exactly when the

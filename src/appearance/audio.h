@@ -72,7 +72,6 @@ class audio : public platform::SingleWindow<audio, platform::SettingDialog> {
   private:
     void Layout();
     void CreateControls();
-    void _CreateControls0();
 
     form::MenuBarFlag menuBarFlag;
     QGroupBox* GroupBox2_ = nullptr;

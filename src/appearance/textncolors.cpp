@@ -12,7 +12,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFrame>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -161,30 +160,10 @@ bool clockRunning() {
     return variables::gameon && windows::clockOpen();
 }
 
+// The form's captions: 12 pixels, centred on their line.
 QLabel* label(QWidget* parent, const char* name, const QString& text, QRect r, bool bold,
               Qt::Alignment align) {
-    auto* l = new QLabel(text, parent);
-    form::place(l, name, r);
-    l->setFont(form::pixelFont(12, bold));
-    l->setAlignment(align | Qt::AlignVCenter);
-    form::fitLabel(l);
-    return l;
-}
-
-QFrame* separator(QWidget* parent, const char* name, QRect r) {
-    auto* s = new QFrame(parent);
-    form::place(s, name, r);
-    s->setFrameShape(QFrame::HLine);
-    s->setFrameShadow(QFrame::Sunken);
-    return s;
-}
-
-QLineEdit* field(QWidget* parent, const char* name, QRect r) {
-    auto* e = new QLineEdit(parent);
-    form::place(e, name, r);
-    e->setFont(form::pixelFont(12));
-    form::textLimit(e);
-    return e;
+    return form::label(parent, name, r, text, {.bold = bold, .align = align | Qt::AlignVCenter});
 }
 
 look::Sample* sample(QWidget* parent, const char* name, const QString& text, QRect r, int px,
@@ -215,19 +194,6 @@ void textncolors::Layout() {
 }
 
 void textncolors::CreateControls() {
-    _CreateControls0();
-    _CreateControls1();
-
-    QWidget::setTabOrder(done_, scroll_);
-    QWidget::setTabOrder(scroll_, EditField1_);
-    QWidget::setTabOrder(EditField1_, PopupMenu1_);
-    QWidget::setTabOrder(PopupMenu1_, PopupMenu2_);
-    QWidget::setTabOrder(PopupMenu2_, cbShowBlindNumber_);
-    QWidget::setTabOrder(cbShowBlindNumber_, cbHideTimeRemaining_);
-}
-
-// From the frame of the preview to the size arrows.
-void textncolors::_CreateControls0() {
     Rectangle1_ = new look::Frame(QColor(230, 230, 230), this);
     form::place(Rectangle1_, "Rectangle1", QRect(334, 44, 282, 202));
     preview_ = new look::Canvas(this);
@@ -252,11 +218,7 @@ void textncolors::_CreateControls0() {
                             previewbottom_, lblTimeRemaining_})
         s->clipTo(preview_);
 
-    done_ = new QPushButton(QStringLiteral("OK"), this);
-    form::place(done_, "done", QRect(551, 411, 69, 22));
-    done_->setFont(form::pixelFont(12));
-    done_->setAutoDefault(false);
-    done_->setDefault(false);
+    done_ = form::button(this, "done", QRect(551, 411, 69, 22), QStringLiteral("OK"));
     connect(done_, &QPushButton::clicked, this, [this] { done_Action(); });
 
     StaticText7_ =
@@ -274,13 +236,13 @@ void textncolors::_CreateControls0() {
     StaticText9_ =
         label(this, "StaticText9", QStringLiteral("Extra Message For Bottom Rotating Text:"),
               QRect(28, 74, 276, 20), true, Qt::AlignLeft);
-    scroll_ = field(this, "scroll", QRect(28, 98, 276, 22));
+    scroll_ = form::field(this, "scroll", QRect(28, 98, 276, 22));
     ctl::onText(scroll_, [this] { scroll_TextChange(); });
     StaticText1_ = label(this, "StaticText1", QStringLiteral("Message For Top Of Timer Window:"),
                          QRect(28, 20, 221, 25), true, Qt::AlignLeft);
-    EditField1_ = field(this, "EditField1", QRect(28, 45, 278, 22));
+    EditField1_ = form::field(this, "EditField1", QRect(28, 45, 278, 22));
     ctl::onText(EditField1_, [this] { EditField1_TextChange(); });
-    Separator1_ = separator(this, "Separator1", QRect(28, 126, 273, 4));
+    Separator1_ = form::separator(this, "Separator1", QRect(28, 126, 273, 4));
 
     // The row captions, created in this order by the form.
     auto caption = [this](const char* name) {
@@ -307,23 +269,16 @@ void textncolors::_CreateControls0() {
         connect(a, &platform::LittleArrows::Down, this, [this, a] { LittleArrows1_Down(a); });
         LittleArrows1_[row.size] = a;
     }
-}
 
-// From the tip to the check boxes.
-void textncolors::_CreateControls1() {
     StaticText11_ =
-        new QLabel(QStringLiteral("Tip: Text size of blinds may need to be made smaller "
-                                  "on low resolution monitors when blinds are past "
-                                  "1,000,000."),
-                   this);
-    form::place(StaticText11_, "StaticText11", QRect(339, 251, 281, 37));
-    StaticText11_->setFont(form::pixelFont(10));
-    StaticText11_->setWordWrap(true);
-    StaticText11_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        form::label(this, "StaticText11", QRect(339, 251, 281, 37),
+                    QStringLiteral("Tip: Text size of blinds may need to be made smaller "
+                                   "on low resolution monitors when blinds are past "
+                                   "1,000,000."),
+                    {.px = 10, .align = Qt::AlignLeft | Qt::AlignTop, .wrap = true});
     StaticText11_->setEnabled(false);
-    form::fitLabel(StaticText11_);
 
-    Separator2_ = separator(this, "Separator2", QRect(340, 277, 266, 4));
+    Separator2_ = form::separator(this, "Separator2", QRect(340, 277, 266, 4));
 
     for (const look::GridRow& row : look::kGrid) {
         if (row.position == 0) continue;
@@ -337,34 +292,29 @@ void textncolors::_CreateControls1() {
     StaticText12_ = label(this, "StaticText12", QStringLiteral("Bottom Text"),
                           QRect(20, 305, 80, 23), false, Qt::AlignRight);
     auto head = [this](const char* name, const char* text, int left, int width) {
-        QLabel* l = label(this, name, QLatin1String(text), QRect(left, 161, width, 20), true,
-                          Qt::AlignHCenter);
-        QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, kHeadColour);
-        l->setPalette(p);
-        return l;
+        return form::label(
+            this, name, QRect(left, 161, width, 20), QLatin1String(text),
+            {.bold = true, .align = Qt::AlignHCenter | Qt::AlignVCenter, .colour = kHeadColour});
     };
     StaticText13_ = head("StaticText13", "Color", 101, 39);
     StaticText14_ = head("StaticText14", "Size", 170, 39);
     StaticText15_ = head("StaticText15", "Position", 249, 69);
 
-    for (const look::GridRow& row : look::kGrid) {
-        auto* b = new Box(row.size, this);
-        form::place(b, "sizebox", QRect(181, row.sizeBoxTop, 35, 22));
+    // The boxes show each row's size and position as the clock reads them.
+    auto box = [this](qint64 index, const char* name, QRect r) {
+        auto* b = new Box(index, this);
+        form::place(b, name, r);
         b->setText(QStringLiteral("Label:"));
         b->setFont(form::pixelFont(12));
         b->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        sizebox_[row.size] = b;
-    }
-    for (const look::GridRow& row : look::kGrid) {
-        if (row.position == 0) continue;
-        auto* b = new Box(row.position, this);
-        form::place(b, "posbox", QRect(271, row.positionBoxTop, 35, 20));
-        b->setText(QStringLiteral("Label:"));
-        b->setFont(form::pixelFont(12));
-        b->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        posbox_[row.position] = b;
-    }
+        return b;
+    };
+    for (const look::GridRow& row : look::kGrid)
+        sizebox_[row.size] = box(row.size, "sizebox", QRect(181, row.sizeBoxTop, 35, 22));
+    for (const look::GridRow& row : look::kGrid)
+        if (row.position != 0)
+            posbox_[row.position] =
+                box(row.position, "posbox", QRect(271, row.positionBoxTop, 35, 20));
 
     PopupMenu1_ = new QComboBox(this);
     form::place(PopupMenu1_, "PopupMenu1", QRect(334, 311, 281, 22));
@@ -383,16 +333,21 @@ void textncolors::_CreateControls1() {
     PopupMenu2_->setCurrentIndex(0);
     ctl::onIndex(PopupMenu2_, [this] { PopupMenu2_Change(); });
 
-    cbShowBlindNumber_ = new QCheckBox(QStringLiteral("Show Blind Number"), this);
-    form::place(cbShowBlindNumber_, "cbShowBlindNumber", QRect(28, 347, 195, 20));
-    cbShowBlindNumber_->setFont(form::pixelFont(12));
+    cbShowBlindNumber_ = form::checkBox(this, "cbShowBlindNumber", QRect(28, 347, 195, 20),
+                                        QStringLiteral("Show Blind Number"));
     connect(cbShowBlindNumber_, &QCheckBox::clicked, this, [this] { cbShowBlindNumber_Action(); });
 
-    cbHideTimeRemaining_ = new QCheckBox(QStringLiteral("Hide Time Remaining Label"), this);
-    form::place(cbHideTimeRemaining_, "cbHideTimeRemaining", QRect(28, 379, 195, 20));
-    cbHideTimeRemaining_->setFont(form::pixelFont(12));
+    cbHideTimeRemaining_ = form::checkBox(this, "cbHideTimeRemaining", QRect(28, 379, 195, 20),
+                                          QStringLiteral("Hide Time Remaining Label"));
     connect(cbHideTimeRemaining_, &QCheckBox::clicked, this,
             [this] { cbHideTimeRemaining_Action(); });
+
+    QWidget::setTabOrder(done_, scroll_);
+    QWidget::setTabOrder(scroll_, EditField1_);
+    QWidget::setTabOrder(EditField1_, PopupMenu1_);
+    QWidget::setTabOrder(PopupMenu1_, PopupMenu2_);
+    QWidget::setTabOrder(PopupMenu2_, cbShowBlindNumber_);
+    QWidget::setTabOrder(cbShowBlindNumber_, cbHideTimeRemaining_);
 }
 
 // ---- opening and OK ----------------------------------------------------------

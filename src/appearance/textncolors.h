@@ -175,8 +175,6 @@ class textncolors : public platform::SingleWindow<textncolors, platform::Setting
     form::MenuBarFlag menuBarFlag;
     void Layout();
     void CreateControls();
-    void _CreateControls0();
-    void _CreateControls1();
     void stepSize(Arrows* arrows, bool up);
     void stepPosition(Arrows* arrows, bool up);
     // The sample standing for the text of a size or colour index.

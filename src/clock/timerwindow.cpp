@@ -8,6 +8,7 @@
 #include "clock/background.h"
 #include "clock/bottomline.h"
 #include "clock/clockdigits.h"
+#include "platform/formkit.h"
 #include "platform/placement.h"
 #include "platform/platform.h"
 #include "state/variables.h"
@@ -52,19 +53,14 @@ int toInt(qint64 v) {
                                   std::numeric_limits<int>::max() / 2));
 }
 
+// The holders are never shown: they keep the fonts and places from which the
+// texts are drawn. They hold the director's texts, as plain text.
 QLabel* holder(QWidget* parent, const char* name, int x, int y, int w, int h, const char* text,
                int size, bool multiLine) {
-    auto* l = new QLabel(QString::fromLatin1(text), parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(x, y, w, h);
-    l->setAlignment(Qt::AlignCenter);
-    l->setWordWrap(multiLine);
+    QLabel* l = form::label(
+        parent, name, QRect(x, y, w, h), QString::fromLatin1(text),
+        {.px = size, .bold = true, .align = Qt::AlignCenter, .fit = false, .wrap = multiLine});
     l->setTextInteractionFlags(Qt::NoTextInteraction);
-    l->setTextFormat(Qt::PlainText); // they hold the director's texts
-    QFont f = l->font();
-    f.setBold(true);
-    f.setPixelSize(size);
-    l->setFont(f);
     l->hide();
     return l;
 }

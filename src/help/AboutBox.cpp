@@ -69,12 +69,9 @@ void AboutBox::placeTabControls() {
 
 QLabel* AboutBox::label(int tab, const char* name, QRect r, const QString& text, int px,
                         bool bold) {
-    auto* l = new QLabel(text, tabs_[tab - 1]);
-    l->setObjectName(QLatin1String(name));
-    l->setFont(form::pixelFont(px, bold));
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    placeOnTab(l, r);
-    form::fitLabel(l);
+    QLabel* l = form::label(tabs_[tab - 1], name, r, text,
+                            {.px = px, .bold = bold, .align = Qt::AlignLeft | Qt::AlignTop});
+    l->setProperty(kDesign, r);
     return l;
 }
 
@@ -141,8 +138,8 @@ void AboutBox::CreateControls() {
     Label1_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     canvas(2, "Canvas3", QRect(337, 52, 64, 64), builtin::_x_pAbout2());
 
-    PushButton1_ = new QPushButton(QStringLiteral("OK"), this);
-    form::place(PushButton1_, "PushButton1", QRect(183, 218, 69, 22));
+    // Return presses "OK", as the box's default button.
+    PushButton1_ = form::button(this, "PushButton1", QRect(183, 218, 69, 22), QStringLiteral("OK"));
     PushButton1_->setDefault(true);
     PushButton1_->setAutoDefault(true);
     connect(PushButton1_, &QPushButton::clicked, this, [this] { PushButton1_Action(); });

@@ -9,6 +9,24 @@
 #include <QPrinter>
 #include <QPushButton>
 
+namespace {
+
+// The text grows with the window; the buttons keep to the bottom corners.
+struct Places {
+    QRect text;
+    QRect close;
+    QRect print;
+};
+
+Places places(QSize window) {
+    const int w = window.width();
+    const int h = window.height();
+    return {QRect(20, 14, w - 40, h - 14 - 57), QRect(w - 20 - 80, h - 20 - 22, 80, 22),
+            QRect(20, h - 20 - 22, 80, 22)};
+}
+
+} // namespace
+
 helpwindow::helpwindow() {
     Layout();
     CreateControls();
@@ -20,8 +38,9 @@ void helpwindow::Layout() {
 }
 
 void helpwindow::CreateControls() {
+    const Places at = places(size());
     EditField1_ = new QPlainTextEdit(this);
-    EditField1_->setObjectName(QStringLiteral("EditField1"));
+    form::place(EditField1_, "EditField1", at.text);
     EditField1_->setFont(form::pixelFont(12));
     EditField1_->setReadOnly(true);
     EditField1_->setTabChangesFocus(true);
@@ -34,14 +53,11 @@ void helpwindow::CreateControls() {
     EditField1_->setPalette(p);
     EditField1_->setPlainText(helptext::text());
 
-    PushButton1_ = new QPushButton(QStringLiteral("&Close"), this);
-    PushButton1_->setObjectName(QStringLiteral("PushButton1"));
+    PushButton1_ = form::button(this, "PushButton1", at.close, QStringLiteral("&Close"));
     PushButton1_->setDefault(true);
     connect(PushButton1_, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
 
-    PushButton2_ = new QPushButton(QStringLiteral("&Print"), this);
-    PushButton2_->setObjectName(QStringLiteral("PushButton2"));
-    PushButton2_->setAutoDefault(false);
+    PushButton2_ = form::button(this, "PushButton2", at.print, QStringLiteral("&Print"));
     connect(PushButton2_, &QPushButton::clicked, this, [this] { PushButton2_Action(); });
 
     setTabOrder(EditField1_, PushButton1_);
@@ -50,12 +66,10 @@ void helpwindow::CreateControls() {
 
 void helpwindow::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
-    // The text grows with the window; the buttons keep to the bottom corners.
-    const int w = width();
-    const int h = height();
-    EditField1_->setGeometry(20, 14, w - 40, h - 14 - 57);
-    PushButton1_->setGeometry(w - 20 - 80, h - 20 - 22, 80, 22);
-    PushButton2_->setGeometry(20, h - 20 - 22, 80, 22);
+    const Places at = places(size());
+    EditField1_->setGeometry(at.text);
+    PushButton1_->setGeometry(at.close);
+    PushButton2_->setGeometry(at.print);
 }
 
 void helpwindow::keyPressEvent(QKeyEvent* e) {

@@ -366,3 +366,16 @@ void setTextColour(QWidget* w, const QColor& colour) {
 }
 
 } // namespace form
+
+#include <QCheckBox>
+
+namespace form {
+
+QCheckBox* checkBox(QWidget* parent, const char* name, QRect r, const QString& caption) {
+    auto* c = new QCheckBox(caption, parent);
+    place(c, name, r);
+    c->setFont(pixelFont(kFormPixelSize));
+    return c;
+}
+
+} // namespace form

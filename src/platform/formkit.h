@@ -248,3 +248,12 @@ QFrame* separator(QWidget* parent, const char* name, QRect r);
 void setTextColour(QWidget* w, const QColor& colour);
 
 } // namespace form
+
+class QCheckBox;
+
+namespace form {
+
+// A check box in the form's face, placed at its design rectangle and named.
+QCheckBox* checkBox(QWidget* parent, const char* name, QRect r, const QString& caption);
+
+} // namespace form

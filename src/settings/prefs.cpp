@@ -18,31 +18,15 @@ prefs::prefs() {
     setFixedSize(377, 186);
 
     GroupBox1_ = new QGroupBox(this);
-    GroupBox1_->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox1_->setGeometry(20, 14, 337, 118);
-    CheckBox1_ = new QCheckBox(QStringLiteral("Save All Settings When Tournament Starts"), this);
-    CheckBox1_->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox1_->setGeometry(36, 32, 281, 20);
-    CheckBox1_->setFont(form::pixelFont(12));
-    StaticText1_ = new QLabel(QStringLiteral("Currency Symbol:"), this);
-    StaticText1_->setObjectName(QStringLiteral("StaticText1"));
-    StaticText1_->setGeometry(36, 63, 108, 20);
-    StaticText1_->setFont(form::pixelFont(12));
-    EditField1_ = new QLineEdit(this);
-    EditField1_->setObjectName(QStringLiteral("EditField1"));
-    EditField1_->setGeometry(145, 62, 32, 22);
-    EditField1_->setFont(form::pixelFont(12));
-    form::textLimit(EditField1_);
-    CheckBox2_ =
-        new QCheckBox(QStringLiteral("Warn Me When Prizepool Does Not Equal Payouts"), this);
-    CheckBox2_->setObjectName(QStringLiteral("CheckBox2"));
-    CheckBox2_->setGeometry(36, 93, 315, 20);
-    CheckBox2_->setFont(form::pixelFont(12));
-    PushButton1_ = new QPushButton(QStringLiteral("OK"), this);
-    PushButton1_->setObjectName(QStringLiteral("PushButton1"));
-    PushButton1_->setGeometry(288, 144, 69, 22);
-    PushButton1_->setAutoDefault(false);
-    PushButton1_->setDefault(false);
+    form::place(GroupBox1_, "GroupBox1", QRect(20, 14, 337, 118));
+    CheckBox1_ = form::checkBox(this, "CheckBox1", QRect(36, 32, 281, 20),
+                                QStringLiteral("Save All Settings When Tournament Starts"));
+    StaticText1_ = form::label(this, "StaticText1", QRect(36, 63, 108, 20),
+                               QStringLiteral("Currency Symbol:"), {.fit = false});
+    EditField1_ = form::field(this, "EditField1", QRect(145, 62, 32, 22));
+    CheckBox2_ = form::checkBox(this, "CheckBox2", QRect(36, 93, 315, 20),
+                                QStringLiteral("Warn Me When Prizepool Does Not Equal Payouts"));
+    PushButton1_ = form::button(this, "PushButton1", QRect(288, 144, 69, 22), QStringLiteral("OK"));
 
     ctl::onChecked(CheckBox1_, [this] { CheckBox1_Action(); });
     ctl::onChecked(CheckBox2_, [this] { CheckBox2_Action(); });
