@@ -3,6 +3,7 @@
 #include "platform/placement.h"
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QEvent>
@@ -366,8 +367,6 @@ void setTextColour(QWidget* w, const QColor& colour) {
 }
 
 } // namespace form
-
-#include <QCheckBox>
 
 namespace form {
 
