@@ -361,4 +361,27 @@ void setTextColour(QWidget* w, const QColor& colour) {
     w->setPalette(p);
 }
 
+QLabel* asLabel(QLabel* l, const char* name, QRect r, const QString& text, const Caption& c) {
+    l->setTextFormat(Qt::PlainText);
+    l->setText(text);
+    place(l, name, r);
+    l->setFont(pixelFont(c.px, c.bold));
+    l->setAlignment(c.align);
+    l->setWordWrap(c.wrap);
+    if (c.colour.isValid()) setTextColour(l, c.colour);
+    if (c.fit)
+        fitLabel(l);
+    else
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return l;
+}
+
+QLineEdit* asField(QLineEdit* e, const char* name, QRect r, const QString& text) {
+    e->setText(text);
+    place(e, name, r);
+    e->setFont(pixelFont(kFormPixelSize));
+    textLimit(e);
+    return e;
+}
+
 } // namespace form
