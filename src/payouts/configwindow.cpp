@@ -8,7 +8,6 @@
 #include "platform/ctl.h"
 #include "platform/littlearrows.h"
 #include "state/variables.h"
-#include <QFrame>
 #include <QPointer>
 #include <QPushButton>
 #include <algorithm>
@@ -24,30 +23,19 @@ const QColor kDarkRed(128, 0, 0);
 const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 
-void setColour(QLabel* l, const QColor& c) {
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, c);
-    l->setPalette(p);
-}
-
-// The labels of the payout rows (rank, currency, "=" and "%") are bold and
-// opaque, so a field's text never shows through them.
-void rowLabel(QLabel* l, const QString& name, QRect r) {
-    l->setObjectName(name);
-    l->setTextFormat(Qt::PlainText); // the currency symbol is the director's
-    l->setGeometry(r);
-    l->setFont(form::pixelFont(12, true));
-    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+// The labels of the payout rows (rank, currency, "=" and "%") are bold,
+// keep their boxes and are opaque, so a field's text never shows through them.
+void rowLabel(QLabel* l, const QByteArray& name, QRect r, const QString& text) {
+    form::Caption c;
+    c.bold = true;
+    c.colour = Qt::black;
+    c.fit = false;
+    form::asLabel(l, name.constData(), r, text, c);
     l->setAutoFillBackground(true);
-    setColour(l, Qt::black);
 }
 
-// The fields hold what the director types or a file holds, however long.
-QLineEdit* fieldAt(QLineEdit* f, const char* name, QRect r) {
-    form::place(f, name, r);
-    f->setFont(form::pixelFont(12));
-    form::textLimit(f);
-    return f;
+QByteArray numbered(const char* name, int n) {
+    return QByteArray(name) + QByteArray::number(n);
 }
 
 // Where the payout rows stand. Places 1 to 15 form the left column, 16 to 30
@@ -104,7 +92,7 @@ void configwindow::Layout() {
 
 QLineEdit* configwindow::entryField(const char* name, QRect r, const char* text,
                                     void (configwindow::*handler)()) {
-    auto* e = fieldAt(new QLineEdit(QLatin1String(text), this), name, r);
+    auto* e = form::field(this, name, r, QLatin1String(text));
     // Ten digit positions; the handlers remove the commas.
     form::digitsOnly(e, 10);
     ctl::onText(e, [this, e, handler] { act(e, [this, handler] { (this->*handler)(); }); });
@@ -113,14 +101,11 @@ QLineEdit* configwindow::entryField(const char* name, QRect r, const char* text,
 
 QLabel* configwindow::label(const char* name, QRect r, const QString& text, int px, bool bold,
                             QColor colour) {
-    auto* l = new QLabel(text, this);
-    l->setTextFormat(Qt::PlainText); // the currency symbol is the director's
-    form::place(l, name, r);
-    l->setFont(form::pixelFont(px, bold));
-    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    setColour(l, colour);
-    form::fitLabel(l);
-    return l;
+    form::Caption c;
+    c.px = px;
+    c.bold = bold;
+    c.colour = colour;
+    return form::label(this, name, r, text, c);
 }
 
 platform::LittleArrows* configwindow::arrows(const char* name, QRect r, void (configwindow::*up)(),
@@ -136,11 +121,8 @@ platform::LittleArrows* configwindow::arrows(const char* name, QRect r, void (co
 
 QPushButton* configwindow::button(const char* name, QRect r, const QString& caption,
                                   void (configwindow::*action)()) {
-    auto* b = new QPushButton(caption, this);
-    form::place(b, name, r);
     // Return and Escape press no button of this window.
-    b->setAutoDefault(false);
-    b->setDefault(false);
+    auto* b = form::button(this, name, r, caption);
     connect(b, &QPushButton::clicked, this,
             [this, action] { act(nullptr, [this, action] { (this->*action)(); }); });
     return b;
@@ -151,25 +133,24 @@ void configwindow::createRow(int place) {
     const int top = rowTop(place);
     const auto& signs = kSignLabels[size_t(place)];
     auto* rank = new RankLabel(place, this);
-    rank->setText(QStringLiteral("0"));
-    rowLabel(rank, QStringLiteral("ranktext"), QRect(c.rank, top, 14, 20));
+    rowLabel(rank, "ranktext", QRect(c.rank, top, 14, 20), QStringLiteral("0"));
     ranktext_[place] = rank;
 
     auto* m = new PlaceField(place, this);
-    fieldAt(m, "money", QRect(c.money, top, 80, 22));
+    form::asField(m, "money", QRect(c.money, top, 80, 22));
     money_[place] = m;
     ctl::onText(m, [this, m] { act(m, [this, m] { money_TextChange(m); }); });
 
-    rowLabel(new QLabel(QStringLiteral("="), this), QStringLiteral("StaticText%1").arg(signs[0]),
-             QRect(c.equals, top, 8, 20));
+    rowLabel(new QLabel(this), numbered("StaticText", signs[0]), QRect(c.equals, top, 8, 20),
+             QStringLiteral("="));
 
     auto* p = new PlaceField(place, this);
-    fieldAt(p, "perce", QRect(c.percent, top, 34, 22));
+    form::asField(p, "perce", QRect(c.percent, top, 34, 22));
     perce_[place] = p;
     ctl::onText(p, [this, p] { act(p, [this, p] { perce_TextChange(p); }); });
 
-    rowLabel(new QLabel(QStringLiteral("%"), this), QStringLiteral("StaticText%1").arg(signs[1]),
-             QRect(c.sign, top, 17, 20));
+    rowLabel(new QLabel(this), numbered("StaticText", signs[1]), QRect(c.sign, top, 17, 20),
+             QStringLiteral("%"));
 }
 
 void configwindow::CreateControls() {
@@ -223,10 +204,7 @@ void configwindow::CreateControls() {
 
     rank = label("StaticText11", {505, 14, 42, 20}, QStringLiteral("Rank"), 12, true, kBlue);
     rank->setAlignment(Qt::AlignCenter);
-    Separator1_ = new QFrame(this);
-    form::place(Separator1_, "Separator1", {23, 263, 236, 4});
-    Separator1_->setFrameShape(QFrame::HLine);
-    Separator1_->setFrameShadow(QFrame::Sunken);
+    Separator1_ = form::separator(this, "Separator1", {23, 263, 236, 4});
     label("StaticText12", {27, 433, 133, 20}, QStringLiteral("Accounting Status:"), 12, true);
     label("StaticText13", {26, 410, 114, 20}, QStringLiteral("Total % Used:"), 14, true, kDarkRed);
     totalpercent_ =
@@ -251,10 +229,10 @@ void configwindow::CreateControls() {
 
     for (int k = 0; k < kPlaces; ++k) {
         auto* l = new CurrencyLabel(k, this);
-        l->setText(QStringLiteral("$"));
         const Column& c = columnOf(k + 1);
-        rowLabel(l, QStringLiteral("StaticText9"),
-                 QRect(c.currency, kCurrencyTops[size_t(k % 15)], 12, 21));
+        // The currency symbol is the director's: shown as typed.
+        rowLabel(l, "StaticText9", QRect(c.currency, kCurrencyTops[size_t(k % 15)], 12, 21),
+                 QStringLiteral("$"));
         StaticText9_[k + 1] = l;
     }
 }
@@ -326,7 +304,7 @@ void configwindow::ranktext_Open(RankLabel* me) {
         RankLabel* l = ranktext(i);
         l->setText(QString::number(i));
         l->resize(18, l->height());
-        setColour(l, kBlue);
+        form::setTextColour(l, kBlue);
     }
 }
 
@@ -544,7 +522,7 @@ void configwindow::showStatus() {
     const QString s =
         payouts::status(payouts::moneyValue(totalpayout_->text(), variables::gcurrency), pool());
     warning_->setText(s);
-    setColour(warning_, s == payouts::kEqual ? kBlue : kRed);
+    form::setTextColour(warning_, s == payouts::kEqual ? kBlue : kRed);
 }
 
 void configwindow::updateamount() {

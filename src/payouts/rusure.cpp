@@ -36,23 +36,17 @@ void rusure::CreateControls() {
     form::place(GroupBox1_, "GroupBox1", {20, 14, 331, 70});
     GroupBox1_->setFont(form::pixelFont(12));
 
-    StaticText1_ = new QLabel(QStringLiteral("The Total Prize Pool And Total Payouts Are Not "
-                                             "Equal. \nDo You Wish To Continue?"),
-                              GroupBox1_);
-    form::place(StaticText1_, "StaticText1", {33 - 20, 37 - 14, 311, 34});
-    StaticText1_->setFont(form::pixelFont(12));
-    StaticText1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    form::Caption top;
+    top.align = Qt::AlignLeft | Qt::AlignTop;
+    StaticText1_ = form::label(GroupBox1_, "StaticText1", {33 - 20, 37 - 14, 311, 34},
+                               QStringLiteral("The Total Prize Pool And Total Payouts Are Not "
+                                              "Equal. \nDo You Wish To Continue?"),
+                               top);
 
-    auto button = [this](const char* name, const QString& caption, int left) {
-        auto* b = new QPushButton(caption, this);
-        form::place(b, name, {left, 96, 69, 22});
-        // Return presses "Cancel" wherever the focus is, never "OK".
-        b->setAutoDefault(false);
-        return b;
-    };
-    PushButton1_ = button("PushButton1", QStringLiteral("OK"), 282);
+    // Return presses "Cancel" wherever the focus is, never "OK".
+    PushButton1_ = form::button(this, "PushButton1", {282, 96, 69, 22}, QStringLiteral("OK"));
     connect(PushButton1_, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
-    PushButton2_ = button("PushButton2", QStringLiteral("Cancel"), 201);
+    PushButton2_ = form::button(this, "PushButton2", {201, 96, 69, 22}, QStringLiteral("Cancel"));
     PushButton2_->setDefault(true);
     pressOnReturn(PushButton2_);
     connect(PushButton2_, &QPushButton::clicked, this, [this] { PushButton2_Action(); });

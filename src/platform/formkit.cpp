@@ -314,19 +314,7 @@ QString oneLine(const QString& text) {
 }
 
 QLabel* label(QWidget* parent, const char* name, QRect r, const QString& text, const Caption& c) {
-    auto* l = new QLabel(parent);
-    l->setTextFormat(Qt::PlainText);
-    l->setText(text);
-    place(l, name, r);
-    l->setFont(pixelFont(c.px, c.bold));
-    l->setAlignment(c.align);
-    l->setWordWrap(c.wrap);
-    if (c.colour.isValid()) setTextColour(l, c.colour);
-    if (c.fit)
-        fitLabel(l);
-    else
-        l->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return l;
+    return asLabel(new QLabel(parent), name, r, text, c);
 }
 
 QPushButton* button(QWidget* parent, const char* name, QRect r, const QString& caption) {
@@ -345,11 +333,7 @@ BevelButton* bevelButton(QWidget* parent, const char* name, QRect r, const QStri
 }
 
 QLineEdit* field(QWidget* parent, const char* name, QRect r, const QString& text) {
-    auto* e = new QLineEdit(text, parent);
-    place(e, name, r);
-    e->setFont(pixelFont(kFormPixelSize));
-    textLimit(e);
-    return e;
+    return asField(new QLineEdit(parent), name, r, text);
 }
 
 QFrame* separator(QWidget* parent, const char* name, QRect r) {
@@ -364,6 +348,29 @@ void setTextColour(QWidget* w, const QColor& colour) {
     QPalette p = w->palette();
     p.setColor(QPalette::WindowText, colour);
     w->setPalette(p);
+}
+
+QLabel* asLabel(QLabel* l, const char* name, QRect r, const QString& text, const Caption& c) {
+    l->setTextFormat(Qt::PlainText);
+    l->setText(text);
+    place(l, name, r);
+    l->setFont(pixelFont(c.px, c.bold));
+    l->setAlignment(c.align);
+    l->setWordWrap(c.wrap);
+    if (c.colour.isValid()) setTextColour(l, c.colour);
+    if (c.fit)
+        fitLabel(l);
+    else
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return l;
+}
+
+QLineEdit* asField(QLineEdit* e, const char* name, QRect r, const QString& text) {
+    e->setText(text);
+    place(e, name, r);
+    e->setFont(pixelFont(kFormPixelSize));
+    textLimit(e);
+    return e;
 }
 
 } // namespace form

@@ -247,6 +247,13 @@ QFrame* separator(QWidget* parent, const char* name, QRect r);
 // Sets the colour a label's text is drawn in.
 void setTextColour(QWidget* w, const QColor& colour);
 
+// The same dressing for a control made elsewhere, such as a control set's
+// member (form::Member<QLabel>): placed, named and dressed as label() and
+// field() dress their own, and handed back.
+QLabel* asLabel(QLabel* l, const char* name, QRect r, const QString& text,
+                const Caption& c = Caption());
+QLineEdit* asField(QLineEdit* e, const char* name, QRect r, const QString& text = QString());
+
 } // namespace form
 
 class QCheckBox;

@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,15 +36,6 @@ void breaks::Layout() {
 }
 
 void breaks::CreateControls() {
-    auto label = [this](const char* name, const QString& text, int l, int t, int w, int h) {
-        auto* x = new QLabel(text, this);
-        x->setObjectName(QLatin1String(name));
-        x->setFont(form::pixelFont(12));
-        x->setGeometry(l, t, w, h);
-        form::fitLabel(x);
-        return x;
-    };
-
     popupMenu1_ = new QComboBox(this);
     popupMenu1_->setObjectName(QStringLiteral("popupMenu1"));
     popupMenu1_->addItems(minutes::rowTexts());
@@ -53,7 +43,8 @@ void breaks::CreateControls() {
     popupMenu1_->setGeometry(126, 105, 139, 21);
     ctl::onIndex(popupMenu1_, [this] { popupMenu1_Change(); });
 
-    StaticText1_ = label("StaticText1", QStringLiteral("Break After Every"), 20, 66, 100, 20);
+    StaticText1_ =
+        form::label(this, "StaticText1", {20, 66, 100, 20}, QStringLiteral("Break After Every"));
 
     CheckBox1_ = new QCheckBox(QStringLiteral("Enable Breaks During Tournament"), this);
     CheckBox1_->setObjectName(QStringLiteral("CheckBox1"));
@@ -62,7 +53,7 @@ void breaks::CreateControls() {
     CheckBox1_->setGeometry(20, 20, 245, 19);
     connect(CheckBox1_, &QCheckBox::clicked, this, [this] { CheckBox1_Action(CheckBox1_); });
 
-    brakeinc_ = label("brakeinc", QStringLiteral("X"), 126, 66, 19, 20);
+    brakeinc_ = form::label(this, "brakeinc", {126, 66, 19, 20}, QStringLiteral("X"));
 
     LittleArrows1_ = new platform::LittleArrows(this);
     LittleArrows1_->setObjectName(QStringLiteral("LittleArrows1"));
@@ -70,17 +61,17 @@ void breaks::CreateControls() {
     connect(LittleArrows1_, &platform::LittleArrows::Up, this, [this] { LittleArrows1_Up(); });
     connect(LittleArrows1_, &platform::LittleArrows::Down, this, [this] { LittleArrows1_Down(); });
 
-    StaticText2_ = label("StaticText2", QStringLiteral("Blind Increases"), 169, 66, 96, 20);
-    StaticText3_ = label("StaticText3", QStringLiteral("Break Duration:"), 20, 106, 100, 20);
+    StaticText2_ =
+        form::label(this, "StaticText2", {169, 66, 96, 20}, QStringLiteral("Blind Increases"));
+    StaticText3_ =
+        form::label(this, "StaticText3", {20, 106, 100, 20}, QStringLiteral("Break Duration:"));
 
-    PushButton1_ = new QPushButton(QStringLiteral("OK"), this);
-    PushButton1_->setObjectName(QStringLiteral("PushButton1"));
-    PushButton1_->setAutoDefault(false);
-    PushButton1_->setGeometry(196, 207, 69, 22);
+    PushButton1_ = form::button(this, "PushButton1", {196, 207, 69, 22}, QStringLiteral("OK"));
     connect(PushButton1_, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
 
-    StaticText4_ = label("StaticText4", QStringLiteral("Message For Break #"), 20, 143, 156, 20);
-    StaticText5_ = label("StaticText5", QStringLiteral("X"), 151, 143, 26, 20);
+    StaticText4_ =
+        form::label(this, "StaticText4", {20, 143, 156, 20}, QStringLiteral("Message For Break #"));
+    StaticText5_ = form::label(this, "StaticText5", {151, 143, 26, 20}, QStringLiteral("X"));
 
     LittleArrows2_ = new platform::LittleArrows(this);
     LittleArrows2_->setObjectName(QStringLiteral("LittleArrows2"));
@@ -88,17 +79,8 @@ void breaks::CreateControls() {
     connect(LittleArrows2_, &platform::LittleArrows::Up, this, [this] { LittleArrows2_Up(); });
     connect(LittleArrows2_, &platform::LittleArrows::Down, this, [this] { LittleArrows2_Down(); });
 
-    EditField1_ = new QLineEdit(this);
-    EditField1_->setObjectName(QStringLiteral("EditField1"));
-    EditField1_->setFont(form::pixelFont(12));
-    form::textLimit(EditField1_);
-    EditField1_->setGeometry(20, 168, 245, 22);
-
-    Separator1_ = new QFrame(this);
-    Separator1_->setObjectName(QStringLiteral("Separator1"));
-    Separator1_->setFrameShape(QFrame::HLine);
-    Separator1_->setFrameShadow(QFrame::Sunken);
-    Separator1_->setGeometry(20, 49, 245, 4);
+    EditField1_ = form::field(this, "EditField1", {20, 168, 245, 22});
+    Separator1_ = form::separator(this, "Separator1", {20, 49, 245, 4});
 }
 
 QList<QWidget*> breaks::dependentControls() const {

@@ -42,8 +42,7 @@ class breaks : public platform::SingleWindow<breaks, platform::SettingDialog> {
 
     // The window shows no bar of its own on this desktop; whether the menu
     // bar would be shown while it is in front is kept here.
-    form::MenuBarFlag menuBarFlag{true};
-    bool menuBarVisible() const { return menuBarFlag.MenuBarVisible(); }
+    bool MenuBarVisible() const { return menuBarFlag.MenuBarVisible(); }
 
     // The ten controls that are enabled exactly while breaks are on.
     QList<QWidget*> dependentControls() const;
@@ -67,6 +66,7 @@ class breaks : public platform::SingleWindow<breaks, platform::SettingDialog> {
     void stepBreak(bool up);
     void setDependentEnabled(bool on);
 
+    form::MenuBarFlag menuBarFlag{true};
     QComboBox* popupMenu1_ = nullptr;
     QLabel* StaticText1_ = nullptr;
     QCheckBox* CheckBox1_ = nullptr;

@@ -80,14 +80,6 @@ constexpr std::array<Header, 6> kHeaders{{
     {32, "Ante", 597},
 }};
 
-// Places a control given in window content coordinates into its parent,
-// which may be the group box.
-void place(QWidget* w, QWidget* content, int left, int top, int width, int height) {
-    QPoint at(left, top);
-    if (w->parentWidget() != content) at = w->parentWidget()->mapFrom(content, at);
-    w->setGeometry(at.x(), at.y(), width, height);
-}
-
 } // namespace
 
 custominput::custominput() {
@@ -113,12 +105,9 @@ void custominput::Layout() {
     box->addWidget(content_);
 }
 
-void custominput::CreateControls() {
-    _CreateControls0();
-    _CreateControls1();
-    _CreateControls2();
-    _CreateControls3();
-    _CreateControls4();
+QRect custominput::inBox(int left, int top, int width, int height) const {
+    // The group box's controls are laid out in the content's coordinates.
+    return QRect(GroupBox1_->mapFrom(content_, QPoint(left, top)), QSize(width, height));
 }
 
 void custominput::createLevel(int level) {
@@ -138,164 +127,100 @@ void custominput::createLevel(int level) {
     for (const FieldPlace& s : places) {
         auto* f = new LevelField(level, content_);
         (*s.set)[size_t(level)] = f;
-        f->setObjectName(QLatin1String(s.name));
-        f->setGeometry(s.left, s.top, 80, 22);
-        f->setFont(form::pixelFont(12));
-        f->setText(QStringLiteral("1"));
-        form::textLimit(f);
+        form::asField(f, s.name, {s.left, s.top, 80, 22}, QStringLiteral("1"));
         const auto handler = s.handler;
         ctl::onText(f, [this, f, handler] { (this->*handler)(f); });
     }
 }
 
-void custominput::_CreateControls0() {
-    for (int level = 1; level <= 10; ++level)
-        createLevel(level);
-}
-
-void custominput::_CreateControls1() {
-    for (int level = 11; level <= 20; ++level)
-        createLevel(level);
-}
-
 void custominput::createLabel(int number) {
-    auto* l = new QLabel(content_);
-    l->setObjectName(QStringLiteral("StaticText%1").arg(number));
-    l->setFont(form::pixelFont(12, true));
+    const QByteArray name = QByteArrayLiteral("StaticText") + QByteArray::number(number);
+    form::Caption c;
+    c.bold = true;
     for (const Header& h : kHeaders) {
         if (h.number != number) continue;
-        l->setText(QLatin1String(h.text));
-        l->setAlignment(Qt::AlignCenter);
-        l->setGeometry(h.left, 8, 100, 20);
-        form::fitLabel(l);
+        c.align = Qt::AlignCenter;
+        form::label(content_, name.constData(), {h.left, 8, 100, 20}, QLatin1String(h.text), c);
         return;
     }
     for (int level = 1; level <= 26; ++level) {
         const Row& r = kRows[size_t(level)];
         if (r.label != number) continue;
-        l->setText(ordinal(level));
-        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        l->setGeometry(blockOf(level).label, r.top, r.labelWidth, 20);
-        form::fitLabel(l);
+        form::label(content_, name.constData(), {blockOf(level).label, r.top, r.labelWidth, 20},
+                    ordinal(level), c);
         return;
     }
 }
 
-void custominput::_CreateControls2() {
-    for (int level = 21; level <= 26; ++level)
+void custominput::CreateControls() {
+    // The order of creation is the order of Tab.
+    for (int level = 1; level <= 26; ++level)
         createLevel(level);
 
-    PushButton1_ = new QPushButton(QStringLiteral("OK"), content_);
-    PushButton1_->setObjectName(QStringLiteral("PushButton1"));
-    PushButton1_->setGeometry(614, 546, 69, 22);
-    PushButton1_->setAutoDefault(false);
+    PushButton1_ = form::button(content_, "PushButton1", {614, 546, 69, 22}, QStringLiteral("OK"));
     connect(PushButton1_, &QPushButton::clicked, this, [this] { PushButton1_Action(); });
 
-    for (int n = 1; n <= 11; ++n)
-        createLabel(n);
-}
-
-void custominput::_CreateControls3() {
-    for (int n = 12; n <= 32; ++n)
+    for (int n = 1; n <= 32; ++n)
         createLabel(n);
 
-    Separator1_ = new QFrame(content_);
-    Separator1_->setObjectName(QStringLiteral("Separator1"));
-    Separator1_->setFrameShape(QFrame::HLine);
-    Separator1_->setFrameShadow(QFrame::Sunken);
-    Separator1_->setGeometry(20, 420, 666, 4);
+    Separator1_ = form::separator(content_, "Separator1", {20, 420, 666, 4});
 
     GroupBox1_ = new QGroupBox(QStringLiteral("Optional Auto Fill Pre-Sets"), content_);
     GroupBox1_->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1_->setFont(form::pixelFont(12));
     GroupBox1_->setGeometry(25, 430, 451, 138);
 
-    auto label = [this](const char* name, const QString& text, int l, int t, int w, int h,
-                        bool bold = false) {
-        auto* x = new QLabel(text, GroupBox1_);
-        x->setObjectName(QLatin1String(name));
-        x->setFont(form::pixelFont(12, bold));
-        place(x, content_, l, t, w, h);
-        form::fitLabel(x);
-        return x;
-    };
-    StaticText35_ =
-        label("StaticText35", QStringLiteral("Antes Start at Level:"), 257, 531, 117, 20);
-    antestart_ = label("antestart", schedule::kNoAntes, 399, 530, 60, 21, true);
+    StaticText35_ = form::label(GroupBox1_, "StaticText35", inBox(257, 531, 117, 20),
+                                QStringLiteral("Antes Start at Level:"));
+    form::Caption bold;
+    bold.bold = true;
+    antestart_ =
+        form::label(GroupBox1_, "antestart", inBox(399, 530, 60, 21), schedule::kNoAntes, bold);
 
     LittleArrows1_ = new platform::LittleArrows(GroupBox1_);
-    LittleArrows1_->setObjectName(QStringLiteral("LittleArrows1"));
-    place(LittleArrows1_, content_, 379, 530, 13, 23);
+    form::place(LittleArrows1_, "LittleArrows1", inBox(379, 530, 13, 23));
     connect(LittleArrows1_, &platform::LittleArrows::Up, this, [this] { LittleArrows1_Up(); });
     connect(LittleArrows1_, &platform::LittleArrows::Down, this, [this] { LittleArrows1_Down(); });
 
-    PushButton2_ = new QPushButton(QStringLiteral("Auto Fill Now"), GroupBox1_);
-    PushButton2_->setObjectName(QStringLiteral("PushButton2"));
+    PushButton2_ = form::button(GroupBox1_, "PushButton2", inBox(124, 530, 103, 22),
+                                QStringLiteral("Auto Fill Now"));
     PushButton2_->setFont(QApplication::font());
-    PushButton2_->setAutoDefault(false);
-    place(PushButton2_, content_, 124, 530, 103, 22);
     connect(PushButton2_, &QPushButton::clicked, this, [this] { PushButton2_Action(); });
 
     PopupMenu1_ = new QComboBox(GroupBox1_);
-    PopupMenu1_->setObjectName(QStringLiteral("PopupMenu1"));
+    form::place(PopupMenu1_, "PopupMenu1", inBox(126, 455, 333, 21));
     PopupMenu1_->setFont(QApplication::font());
     PopupMenu1_->addItems(schedule::presetRows());
     PopupMenu1_->setCurrentIndex(0);
-    place(PopupMenu1_, content_, 126, 455, 333, 21);
     ctl::onIndex(PopupMenu1_, [this] { PopupMenu1_Change(); });
 
-    auto edit = [this](const char* name, const QString& text, int l) {
-        auto* e = new QLineEdit(text, GroupBox1_);
-        e->setObjectName(QLatin1String(name));
-        e->setFont(form::pixelFont(12));
-        form::textLimit(e);
-        place(e, content_, l, 504, 42, 20);
-        return e;
-    };
-    fsb_ = edit("fsb", QString(), 173);
-    StaticText33_ = label("StaticText33", QStringLiteral("1st  SB:"), 124, 505, 49, 19);
-    ssb_ = edit("ssb", QString(), 268);
-    StaticText34_ = label("StaticText34", QStringLiteral("1st BB:"), 222, 505, 45, 19);
-}
+    fsb_ = form::field(GroupBox1_, "fsb", inBox(173, 504, 42, 20));
+    StaticText33_ = form::label(GroupBox1_, "StaticText33", inBox(124, 505, 49, 19),
+                                QStringLiteral("1st  SB:"));
+    ssb_ = form::field(GroupBox1_, "ssb", inBox(268, 504, 42, 20));
+    StaticText34_ =
+        form::label(GroupBox1_, "StaticText34", inBox(222, 505, 45, 19), QStringLiteral("1st BB:"));
 
-void custominput::_CreateControls4() {
     for (int i = 0; i <= 1; ++i) {
         auto* r = new StructureButton(i, GroupBox1_);
         radio_[size_t(i)] = r;
-        r->setObjectName(QStringLiteral("RadioButton1"));
+        form::place(r, "RadioButton1", inBox(33, i == 0 ? 456 : 517, 21, 20));
         r->setChecked(i == 0);
-        place(r, content_, 33, i == 0 ? 456 : 517, 21, 20);
         connect(r, &QRadioButton::clicked, this, [this, r] { RadioButton1_Action(r); });
     }
 
-    Separator2_ = new QFrame(GroupBox1_);
-    Separator2_->setObjectName(QStringLiteral("Separator2"));
-    Separator2_->setFrameShape(QFrame::HLine);
-    Separator2_->setFrameShadow(QFrame::Sunken);
-    place(Separator2_, content_, 42, 492, 417, 10);
+    Separator2_ = form::separator(GroupBox1_, "Separator2", inBox(42, 492, 417, 10));
+    saa_ = form::field(GroupBox1_, "saa", inBox(404, 504, 42, 20), QStringLiteral("25"));
 
-    saa_ = new QLineEdit(QStringLiteral("25"), GroupBox1_);
-    saa_->setObjectName(QStringLiteral("saa"));
-    saa_->setFont(form::pixelFont(12));
-    form::textLimit(saa_);
-    place(saa_, content_, 404, 504, 42, 20);
+    StaticText36_ = form::label(GroupBox1_, "StaticText36", inBox(317, 505, 87, 19),
+                                QStringLiteral("Starting Ante:"));
+    form::label(GroupBox1_, "StaticText38", inBox(58, 511, 64, 36),
+                QStringLiteral("Custom\nStructure"));
+    form::label(GroupBox1_, "StaticText37", inBox(58, 451, 64, 37),
+                QStringLiteral("Standard\nStructure"));
 
-    auto label = [this](const char* name, const QString& text, int l, int t, int w, int h) {
-        auto* x = new QLabel(text, GroupBox1_);
-        x->setObjectName(QLatin1String(name));
-        x->setFont(form::pixelFont(12));
-        place(x, content_, l, t, w, h);
-        form::fitLabel(x);
-        return x;
-    };
-    StaticText36_ = label("StaticText36", QStringLiteral("Starting Ante:"), 317, 505, 87, 19);
-    label("StaticText38", QStringLiteral("Custom\nStructure"), 58, 511, 64, 36);
-    label("StaticText37", QStringLiteral("Standard\nStructure"), 58, 451, 64, 37);
-
-    PushButton3_ = new QPushButton(QStringLiteral("Cancel"), content_);
-    PushButton3_->setObjectName(QStringLiteral("PushButton3"));
-    PushButton3_->setGeometry(534, 546, 69, 22);
-    PushButton3_->setAutoDefault(false);
+    PushButton3_ =
+        form::button(content_, "PushButton3", {534, 546, 69, 22}, QStringLiteral("Cancel"));
     connect(PushButton3_, &QPushButton::clicked, this, [this] { PushButton3_Action(); });
 
     for (QWidget* w : customControls())

@@ -34,7 +34,7 @@ class custominput : public platform::SingleWindow<custominput, platform::Setting
     custominput();
 
     // The shared menu bar above the content: shown while no tournament runs.
-    form::MenuBarFlag menuBarFlag{true};
+    bool MenuBarVisible() const { return menuBarFlag.MenuBarVisible(); }
 
     // The control sets, by level 1 to 26 (0 and 1 for RadioButton1).
     LevelField* small(qint64 i) const { return field(smalls_, i); }
@@ -80,17 +80,15 @@ class custominput : public platform::SingleWindow<custominput, platform::Setting
 
     void Layout();
     void CreateControls();
-    void _CreateControls0();
-    void _CreateControls1();
-    void _CreateControls2();
-    void _CreateControls3();
-    void _CreateControls4();
+    // A rectangle given in the content's coordinates, in the group box's.
+    QRect inBox(int left, int top, int width, int height) const;
     void createLevel(int level);
     void createLabel(int number);
     // The ten controls that serve auto fill only, enabled together.
     QList<QWidget*> customControls() const;
     void checkField(LevelField* f, schedule::Column column);
 
+    form::MenuBarFlag menuBarFlag{true};
     QMenuBar* bar_ = nullptr;
     QWidget* content_ = nullptr;
     FieldSet smalls_{}, bigs_{}, antes_{};

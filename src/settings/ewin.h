@@ -21,14 +21,14 @@ class ewin : public platform::SingleWindow<ewin, platform::SettingDialog> {
 
     // Whether the menu bar shows while the notice is in front: not while the
     // clock fills the screen. The notice has no bar of its own to show.
-    form::MenuBarFlag menuBarFlag{false};
-    bool menuBarVisible() const { return menuBarFlag.MenuBarVisible(); }
+    bool MenuBarVisible() const { return menuBarFlag.MenuBarVisible(); }
 
   protected:
     // Neither Return nor Escape answers the notice: only OK or the close box.
     void Event_Open() override;
 
   private:
+    form::MenuBarFlag menuBarFlag{false};
     QLabel* StaticText1_ = nullptr;
     QPushButton* PushButton1_ = nullptr;
 };

@@ -66,12 +66,9 @@ void tablelayout::Layout() {
 
 tablelayout::Cell* tablelayout::newCell() {
     auto* c = new Cell(0, content_);
-    c->setObjectName(QStringLiteral("EditField1"));
-    c->setGeometry(54, 88, kCellWidth, kCellHeight);
+    form::asField(c, "EditField1", {54, 88, kCellWidth, kCellHeight});
     c->setVisible(false);
     c->setFrame(true);
-    c->setFont(QApplication::font());
-    form::textLimit(c);
     QPalette p = c->palette();
     p.setColor(QPalette::Text, Qt::black);
     p.setColor(QPalette::Base, Qt::white);

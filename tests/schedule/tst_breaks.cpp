@@ -44,7 +44,7 @@ void TestBreaks::breaksOpen() {
     QCOMPARE(w->windowTitle(), QString("Break Setup"));
     QCOMPARE(w->size(), QSize(285, 249));
     QCOMPARE(w->geometry().topLeft(), QPoint(577, 325));
-    QVERIFY(w->menuBarVisible());
+    QVERIFY(w->MenuBarVisible());
     QCOMPARE(breaks::reach(), w);
     QVERIFY(!w->CheckBox1()->isChecked());
     for (QWidget* c : w->dependentControls())
@@ -64,7 +64,7 @@ void TestBreaks::breaksOpen() {
     variables::gameon = true; // the clock is not full screen: bar left as designed
     w = breaks::reach();
     QVERIFY(w->geometry().topLeft() != QPoint(577, 325));
-    QVERIFY(w->menuBarVisible());
+    QVERIFY(w->MenuBarVisible());
     QVERIFY(w->CheckBox1()->isChecked());
     for (QWidget* c : w->dependentControls())
         QVERIFY2(c->isEnabled(), qPrintable(c->objectName()));

@@ -909,7 +909,7 @@ void TestSettings::ewinNotice() {
     QCOMPARE(e->geometry().topLeft(), QPoint(499, 402));
     QCOMPARE(e->StaticText1()->text(),
              QStringLiteral("Data Files May Not Be Loaded When A Tournament Is In Progress."));
-    QVERIFY(e->menuBarVisible()); // the clock is not full screen
+    QVERIFY(e->MenuBarVisible()); // the clock is not full screen
     e->grab().save(testenv::outputDir() + QStringLiteral("/ewin-notice.png"));
     fake->screen = QSize(800, 600);
     QCOMPARE(ewin::reach(), e); // the open notice, not placed again
