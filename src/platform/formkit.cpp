@@ -373,10 +373,6 @@ QLineEdit* asField(QLineEdit* e, const char* name, QRect r, const QString& text)
     return e;
 }
 
-} // namespace form
-
-namespace form {
-
 QCheckBox* checkBox(QWidget* parent, const char* name, QRect r, const QString& caption) {
     auto* c = new QCheckBox(caption, parent);
     place(c, name, r);

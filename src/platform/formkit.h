@@ -16,6 +16,7 @@
 
 class BevelButton;
 class QAction;
+class QCheckBox;
 class QDialog;
 class QFrame;
 class QImage;
@@ -253,12 +254,6 @@ void setTextColour(QWidget* w, const QColor& colour);
 QLabel* asLabel(QLabel* l, const char* name, QRect r, const QString& text,
                 const Caption& c = Caption());
 QLineEdit* asField(QLineEdit* e, const char* name, QRect r, const QString& text = QString());
-
-} // namespace form
-
-class QCheckBox;
-
-namespace form {
 
 // A check box in the form's face, placed at its design rectangle and named.
 QCheckBox* checkBox(QWidget* parent, const char* name, QRect r, const QString& caption);
