@@ -1,4 +1,5 @@
 #include "app/num.h"
+#include <QLocale>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -7,6 +8,12 @@ namespace num {
 
 QString bignums(qint64 n) {
     return QString::number(n);
+}
+
+QString grouped(qint64 n) {
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::DefaultNumberOptions);
+    return c.toString(n);
 }
 
 QString bignums2(double x) {

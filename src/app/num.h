@@ -8,6 +8,10 @@ namespace num {
 // "-" for negatives, every digit of the value however long.
 QString bignums(qint64 n);
 
+// A count as messages show it: digits in threes with commas ("10,000"),
+// whatever the user's locale.
+QString grouped(qint64 n);
+
 // Real with exactly two decimals, no grouping, C locale ("12.50", "0.00",
 // "-3.25"); the third decimal rounds to nearest. Infinity and NaN give "0.00".
 QString bignums2(double x);

@@ -1,4 +1,5 @@
 // The length rule of the form kit's text fields (form::textLimit).
+#include "app/num.h"
 #include "platform/formkit.h"
 #include "platform/platform.h"
 #include <QAction>
@@ -9,7 +10,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -22,11 +22,9 @@ namespace form {
 namespace {
 
 QString tooLongMessage() {
-    QLocale c = QLocale::c();
-    c.setNumberOptions(QLocale::DefaultNumberOptions); // 10,000
     return QStringLiteral("The text is too long for this field and was not entered. A field "
                           "takes at most %1 characters.")
-        .arg(c.toString(kTextLimit));
+        .arg(num::grouped(kTextLimit));
 }
 
 // Whether a text of `length` may take the place of what the field holds:

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <algorithm>
 
 namespace settingsfile {
@@ -15,13 +14,6 @@ namespace settingsfile {
 WriteError::WriteError(const QString& message) : std::runtime_error(message.toStdString()) {}
 
 namespace {
-
-// A count as the messages show it: 10,000.
-QString grouped(qint64 n) {
-    QLocale c = QLocale::c();
-    c.setNumberOptions(QLocale::DefaultNumberOptions);
-    return c.toString(n);
-}
 
 QString oneLine(QString text) {
     text.replace(QLatin1String("\r\n"), QLatin1String(" "));
@@ -223,7 +215,7 @@ void write(const QString& path) {
     if (data.size() > maxFileBytes)
         throw fail(QStringLiteral("they would take %1 bytes, more than a settings file may hold "
                                   "(%2 bytes). Shorten the longest texts and try again.")
-                       .arg(grouped(data.size()), grouped(maxFileBytes)));
+                       .arg(num::grouped(data.size()), num::grouped(maxFileBytes)));
     const QString reason = platform::saveWhole(path, data);
     if (!reason.isEmpty()) throw fail(reason);
 }

@@ -1,10 +1,10 @@
 #include "worksheet/tablelayoutfile.h"
+#include "app/num.h"
 #include "platform/safefile.h"
 #include "platform/savefile.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 
 namespace layoutfile {
 
@@ -12,17 +12,10 @@ Error::Error(const QString& message) : std::runtime_error(message.toStdString())
 
 namespace {
 
-// A count as the messages show it: 10,000.
-QString grouped(qint64 n) {
-    QLocale c = QLocale::c();
-    c.setNumberOptions(QLocale::DefaultNumberOptions);
-    return c.toString(n);
-}
-
 QString tooLong(qint64 line) {
     return QStringLiteral("Line %1 is longer than a cell takes (%2 characters).")
         .arg(line)
-        .arg(grouped(cellLimit));
+        .arg(num::grouped(cellLimit));
 }
 
 // The bytes of the file up to the end of its 500th line, read in pieces so
@@ -101,7 +94,7 @@ void write(const QString& path, const QStringList& cells) {
         if (form::oneLine(cells.at(k)).size() > cellLimit)
             throw fail(QStringLiteral("Cell %1 holds more than a cell takes (%2 characters).")
                            .arg(k + 1)
-                           .arg(grouped(cellLimit)));
+                           .arg(num::grouped(cellLimit)));
     const QString reason = platform::saveWhole(path, compose(cells));
     if (!reason.isEmpty()) throw fail(reason);
 }

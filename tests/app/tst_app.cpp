@@ -47,6 +47,8 @@ class TestApp : public QObject {
     void bignums();
     void bignums2_data();
     void bignums2();
+    void grouped_data();
+    void grouped();
     void val_data();
     void val();
     void isNumber_data();
@@ -119,6 +121,27 @@ void TestApp::bignums2() {
     QFETCH(double, x);
     QFETCH(QString, text);
     QCOMPARE(App::bignums2(x), text);
+}
+
+void TestApp::grouped_data() {
+    QTest::addColumn<qint64>("n");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("three digits") << qint64(999) << "999";
+    QTest::newRow("four digits") << qint64(1000) << "1,000";
+    QTest::newRow("field limit") << qint64(10000) << "10,000";
+    QTest::newRow("settings cap") << qint64(4194304) << "4,194,304";
+    QTest::newRow("negative") << qint64(-1234) << "-1,234";
+}
+
+// Counts in messages read the same in every locale.
+void TestApp::grouped() {
+    QFETCH(qint64, n);
+    QFETCH(QString, text);
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const QString shown = num::grouped(n);
+    QLocale::setDefault(before);
+    QCOMPARE(shown, text);
 }
 
 void TestApp::val_data() {
