@@ -180,7 +180,7 @@ void TestTextncolorsBackground::okWithoutTournament() {
     w->PopupMenu2()->setCurrentIndex(1);
     w->cbShowBlindNumber()->click();
     w->cbHideTimeRemaining()->click();
-    w->done_Action();
+    QTest::mouseClick(w->done(), Qt::LeftButton);
     QCOMPARE(welcometext, QStringLiteral("Top"));
     QCOMPARE(scrolltext, QStringLiteral("Bottom"));
     QCOMPARE(bkc, qint64(3));

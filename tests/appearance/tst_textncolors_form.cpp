@@ -85,17 +85,41 @@ void TestTextncolorsForm::formLayout() {
                  QColor(0, 45, 119));
 }
 
+// The grid as the window must show it, written out: each row crosses the
+// three array orders differently, so a swapped index fails here.
+struct GridCase {
+    const char* captionName;
+    const char* caption;
+    int captionTop;
+    int colour, colourTop;
+    int size, sizeArrowTop, sizeBoxTop;
+    int position, positionArrowTop, positionBoxTop; // 0: no position controls
+};
+Q_DECLARE_METATYPE(GridCase)
+
 void TestTextncolorsForm::gridCrossing_data() {
-    QTest::addColumn<int>("row");
-    for (int r = 0; r < 5; ++r)
-        QTest::newRow(kGrid[size_t(r)].caption) << r;
+    QTest::addColumn<GridCase>("g");
+    const GridCase rows[] = {
+        {"StaticText5", "Top Text", 185, 4, 186, 1, 186, 186, 4, 186, 186},
+        {"StaticText2", "Timer Text", 217, 1, 216, 2, 216, 216, 1, 216, 216},
+        {"StaticText4", "Blinds Text", 248, 3, 246, 3, 247, 246, 2, 247, 247},
+        {"StaticText3", "Players Text", 277, 2, 276, 4, 276, 276, 3, 276, 278},
+        {"StaticText12", "Bottom Text", 305, 5, 306, 5, 305, 306, 0, 0, 0},
+    };
+    for (const GridCase& g : rows)
+        QTest::newRow(g.caption) << g;
 }
 
 void TestTextncolorsForm::gridCrossing() {
     // Each row's controls carry the index of the array entry they edit, and
     // a click on them edits exactly that entry.
-    QFETCH(int, row);
-    const look::GridRow& g = kGrid[size_t(row)];
+    QFETCH(GridCase, g);
+    // Every entry different, so an arrow editing its neighbour shows.
+    for (size_t i = 1; i <= 5; ++i) {
+        textsize[i] = qint64(20 + 10 * i);
+        textv[i] = qint64(100 + 7 * i);
+        thetextcolor[i] = QColor(int(i) * 30, 255 - int(i) * 30, int(i));
+    }
     textncolors* w = openWindow();
 
     auto* caption = w->findChild<QLabel*>(QLatin1String(g.captionName));
@@ -107,14 +131,19 @@ void TestTextncolorsForm::gridCrossing() {
     QCOMPARE(w->LittleArrows1(g.size)->geometry(), QRect(161, g.sizeArrowTop, 13, 22));
     QCOMPARE(w->sizebox(g.size)->geometry().topLeft(), QPoint(181, g.sizeBoxTop));
     QCOMPARE(w->sizebox(g.size)->Index, qint64(g.size));
+    QCOMPARE(w->sizebox(g.size)->text(), QString::number(20 + 10 * g.size));
 
     const auto sizes = textsize;
     const auto tops = textv;
     const auto colours = thetextcolor;
-    w->LittleArrows1(g.size)->upButton()->click();
+    QTest::mouseClick(w->LittleArrows1(g.size)->upButton(), Qt::LeftButton);
     for (size_t i = 1; i <= 5; ++i)
         QCOMPARE(textsize[i], sizes[i] + (int(i) == g.size ? 1 : 0));
-    QCOMPARE(w->sizebox(g.size)->text(), QString::number(sizes[size_t(g.size)] + 1));
+    QCOMPARE(w->sizebox(g.size)->text(), QString::number(21 + 10 * g.size));
+    QTest::mouseClick(w->LittleArrows1(g.size)->downButton(), Qt::LeftButton);
+    QTest::mouseClick(w->LittleArrows1(g.size)->downButton(), Qt::LeftButton);
+    for (size_t i = 1; i <= 5; ++i)
+        QCOMPARE(textsize[i], sizes[i] - (int(i) == g.size ? 1 : 0));
 
     fake->colourAnswers.enqueue(QColor(1, 2, 3));
     QTest::mouseClick(w->Oval1(g.colour), Qt::LeftButton);
@@ -128,9 +157,14 @@ void TestTextncolorsForm::gridCrossing() {
     }
     QCOMPARE(w->LittleArrows2(g.position)->geometry(), QRect(251, g.positionArrowTop, 13, 22));
     QCOMPARE(w->posbox(g.position)->geometry().topLeft(), QPoint(271, g.positionBoxTop));
-    w->LittleArrows2(g.position)->downButton()->click();
+    QCOMPARE(w->posbox(g.position)->text(), QString::number(100 + 7 * g.position));
+    QTest::mouseClick(w->LittleArrows2(g.position)->downButton(), Qt::LeftButton);
     for (size_t i = 1; i <= 5; ++i)
         QCOMPARE(textv[i], tops[i] + (int(i) == g.position ? 8 : 0));
+    QTest::mouseClick(w->LittleArrows2(g.position)->upButton(), Qt::LeftButton);
+    QTest::mouseClick(w->LittleArrows2(g.position)->upButton(), Qt::LeftButton);
+    for (size_t i = 1; i <= 5; ++i)
+        QCOMPARE(textv[i], tops[i] - (int(i) == g.position ? 8 : 0));
     QVERIFY(!w->Oval1(0) && !w->LittleArrows1(0) && !w->sizebox(0) && !w->posbox(0));
 }
 

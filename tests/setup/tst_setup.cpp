@@ -1,7 +1,10 @@
 #include "app/MenuBar1.h"
 #include "app/windows.h"
+#include "appearance/audio.h"
+#include "appearance/textncolors.h"
 #include "clock/timerwindow.h"
 #include "fakeplatform.h"
+#include "payouts/configwindow.h"
 #include "platform/bevelbutton.h"
 #include "platform/ctl.h"
 #include "platform/placement.h"
@@ -15,6 +18,7 @@
 #include "state/defaults.h"
 #include "state/variables.h"
 #include "testenv.h"
+#include "worksheet/tablelayout.h"
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -90,6 +94,7 @@ class TestSetup : public QObject {
     void tournamentEndRestoresStartSettings();
     void menuCommandsAndActivation();
     void quitIsRefusedWhileClockIsOpen();
+    void stepButtonsOpenTheirWindows_data();
     void stepButtonsOpenTheirWindows();
     void closingSetupWindowQuits(); // last: it asks the application to quit
 };
@@ -473,7 +478,7 @@ void TestSetup::startTournamentSavesFirst() {
     variables::ntotalchips = 84000;
     ctl::setIndex(w->popupMenu1(), 6);
     removeDataFolder(); // gone since the window opened: created again
-    w->start_Action();
+    QTest::mouseClick(w->findChild<QWidget*>(QStringLiteral("start")), Qt::LeftButton);
     QVERIFY(variables::gameon);
     QVERIFY(!w->isVisible());
     QVERIFY(Window1::isOpen()); // hidden, not closed
@@ -621,16 +626,45 @@ void TestSetup::closingSetupWindowQuits() {
     QVERIFY(!prefs::isOpen()); // the quit closed the other windows too
 }
 
+namespace {
+// The window each step button must open, and nothing else.
+struct StepWindow {
+    const char* button;
+    bool (*open)();
+    QWidget* (*current)();
+};
+template <class W> QWidget* currentOf() {
+    return W::current();
+}
+const StepWindow kStepWindows[] = {
+    {"PushButton1", &custominput::isOpen, &currentOf<custominput>},
+    {"PushButton2", &configwindow::isOpen, &currentOf<configwindow>},
+    {"PushButton3", &audio::isOpen, &currentOf<audio>},
+    {"PushButton4", &breaks::isOpen, &currentOf<breaks>},
+    {"PushButton5", &textncolors::isOpen, &currentOf<textncolors>},
+    {"PushButton6", &tablelayout::isOpen, &currentOf<tablelayout>},
+};
+} // namespace
+
+void TestSetup::stepButtonsOpenTheirWindows_data() {
+    QTest::addColumn<int>("step");
+    for (int i = 0; i < int(std::size(kStepWindows)); ++i)
+        QTest::newRow(kStepWindows[i].button) << i;
+}
+
 void TestSetup::stepButtonsOpenTheirWindows() {
+    QFETCH(int, step);
+    platform::FakeGuard fake;
     Window1* w = Window1::reach();
-    w->findChild<QAbstractButton*>(QStringLiteral("PushButton1"))->click();
-    QVERIFY(custominput::isOpen());
-    QVERIFY(custominput::current()->isVisible());
-    w->findChild<QAbstractButton*>(QStringLiteral("PushButton4"))->click();
-    QVERIFY(breaks::isOpen());
-    custominput::current()->close();
-    breaks::current()->close();
+    QTest::mouseClick(w->findChild<QWidget*>(QLatin1String(kStepWindows[step].button)),
+                      Qt::LeftButton);
+    for (int i = 0; i < int(std::size(kStepWindows)); ++i)
+        QCOMPARE(kStepWindows[i].open(), i == step);
+    QWidget* opened = kStepWindows[step].current();
+    QVERIFY(opened->isVisible());
+    opened->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete kStepWindows[step].current(); // one that only hides on close
 }
 
 KESTROVA_TEST_MAIN(TestSetup)
