@@ -28,7 +28,6 @@
 
 namespace lookfx {
 
-using look::kGrid;
 using windowfx::solid;
 
 // A folder for this run's fixture files, kept for the whole run.

@@ -467,8 +467,8 @@ void TestAudio::placement() {
         QCOMPARE(t->FullScreen(), clock == 1);
     }
     audio* w = open();
-    const QPoint centre((screen.width() - audio::kWidth) / 2,
-                        (screen.height() - audio::kHeight) / 2);
+    // The window is 316 x 436 pixels.
+    const QPoint centre((screen.width() - 316) / 2, (screen.height() - 436) / 2);
     // While the clock runs the window stays where the platform puts it.
     QCOMPARE(w->geometry().topLeft() == centre, centred);
     QCOMPARE(w->MenuBarVisible(), menuBar);
