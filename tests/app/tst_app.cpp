@@ -410,12 +410,6 @@ void TestApp::menuCommandsReachTheWindowInFront() {
 }
 
 namespace {
-void put(const QString& path, const QByteArray& data) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) qFatal("cannot write fixture");
-    f.write(data);
-}
 QString dataBase() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
 }
@@ -448,11 +442,12 @@ void TestApp::dataFolderCopy() {
     QFile::remove(target);
     QDir(source).removeRecursively();
     if (inPrefs) {
-        put(source + QStringLiteral("/allsettings.config"), "1.0 - Kestrova Data File\n");
-        put(source + QStringLiteral("/sub/.hidden"), "x");
+        testenv::writeFile(source + QStringLiteral("/allsettings.config"),
+                           "1.0 - Kestrova Data File\n");
+        testenv::writeFile(source + QStringLiteral("/sub/.hidden"), "x");
     }
     if (inData == QLatin1String("empty folder")) QDir().mkpath(target);
-    if (inData == QLatin1String("file")) put(target, "not a folder");
+    if (inData == QLatin1String("file")) testenv::writeFile(target, "not a folder");
 
     modINICheck::CheckINILocation(QStringLiteral("Kestrova"));
     QCOMPARE(QFile::exists(target + QStringLiteral("/allsettings.config")), copied);
@@ -481,7 +476,8 @@ void TestApp::dataFolderCopyFollowsNoLinks() {
     const QString source = prefsBase() + QStringLiteral("/Kestrova");
     QDir(target).removeRecursively();
     QDir(source).removeRecursively();
-    put(source + QStringLiteral("/allsettings.config"), "1.0 - Kestrova Data File\n");
+    testenv::writeFile(source + QStringLiteral("/allsettings.config"),
+                       "1.0 - Kestrova Data File\n");
     std::unique_ptr<testenv::Fifo> fifo;
     if (kind == QLatin1String("loops")) {
         QVERIFY(QFile::link(QStringLiteral("."), source + QStringLiteral("/here")));
@@ -489,13 +485,14 @@ void TestApp::dataFolderCopyFollowsNoLinks() {
     }
     const QString elsewhere = testenv::freshDir(QStringLiteral("elsewhere"));
     if (kind == QLatin1String("outside")) {
-        put(elsewhere + QStringLiteral("/private.txt"), "not ours");
+        testenv::writeFile(elsewhere + QStringLiteral("/private.txt"), "not ours");
         QVERIFY(QFile::link(elsewhere, source + QStringLiteral("/other")));
     }
     if (kind == QLatin1String("fifo"))
         fifo = std::make_unique<testenv::Fifo>(source + QStringLiteral("/pipe"));
     if (kind == QLatin1String("deep"))
-        put(source + QStringLiteral("/d").repeated(40) + QStringLiteral("/x"), "deep");
+        testenv::writeFile(source + QStringLiteral("/d").repeated(40) + QStringLiteral("/x"),
+                           "deep");
 
     QElapsedTimer t;
     t.start();
@@ -535,7 +532,7 @@ void TestApp::dataFolderCopyTakesOnlyWhatCanBeRead() {
     QDir(source).removeRecursively();
     QDir().mkpath(source + QStringLiteral("/sub"));
     const QByteArray header("1.0 - Kestrova Data File\n");
-    put(source + QStringLiteral("/allsettings.config"), header);
+    testenv::writeFile(source + QStringLiteral("/allsettings.config"), header);
     const qint64 fourMiB = 4 * 1024 * 1024;
     testenv::sparseFile(source + QStringLiteral("/huge.kvr"), qint64(4) << 30, header);
     testenv::sparseFile(source + QStringLiteral("/sub/over.kvr"), fourMiB + 1, header);
@@ -558,7 +555,7 @@ void TestApp::documentFromTheDesktop() {
     lines[sl::at(sl::welcometext)] = QStringLiteral("From the desktop");
     lines[sl::at(sl::mins)] = QStringLiteral("60");
     const QString doc = testenv::home() + QStringLiteral("/desk.kvr");
-    put(doc, joined(lines));
+    testenv::writeFile(doc, joined(lines));
     QDir(defaults::dataFolder()).removeRecursively();
     variables::resetToStartValues();
     QVERIFY(!Window1::isOpen());
@@ -576,7 +573,7 @@ void TestApp::documentDuringTournamentGetsNotice() {
     const QString doc = testenv::home() + QStringLiteral("/during.kvr");
     QStringList lines = defaultLines();
     lines[sl::at(sl::welcometext)] = QStringLiteral("Should not load");
-    put(doc, joined(lines));
+    testenv::writeFile(doc, joined(lines));
     variables::welcometext = QStringLiteral("Running");
     variables::gameon = true;
     const QStringList before = settingsfile::compose();
@@ -607,7 +604,7 @@ void TestApp::unhandledErrorsShowTheirMessage() {
 void TestApp::secondStartHandsOverItsDocuments() {
     const QString name = testenv::home() + QStringLiteral("/runtime/handover-test");
     QVERIFY(!handover::sendToRunning({QStringLiteral("/x.kvr")}, name)); // nobody runs
-    put(name, "left behind by a crash");
+    testenv::writeFile(name, "left behind by a crash");
     handover::Receiver running;
     QVERIFY(running.listen(name));
     QSignalSpy spy(&running, &handover::Receiver::documents);
@@ -878,7 +875,7 @@ void TestApp::manyPathsOpenOneBox() {
     QStringList lines = defaultLines();
     lines[189] = QStringLiteral("The last one");
     const QString doc = testenv::home() + QStringLiteral("/last.kvr");
-    put(doc, joined(lines));
+    testenv::writeFile(doc, joined(lines));
     inbox.take(missing + QStringList{doc});
     QVERIFY(fake->messages.isEmpty());
     QCOMPARE(variables::welcometext, QStringLiteral("The last one"));

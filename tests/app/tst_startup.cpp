@@ -20,13 +20,6 @@
 
 namespace {
 
-void put(const QString& path, const QByteArray& data) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) qFatal("cannot write fixture");
-    f.write(data);
-}
-
 // A settings document whose welcome text and level length differ from the
 // built-in defaults.
 QString document(const QString& name, const QString& welcome, const QString& mins) {
@@ -34,7 +27,7 @@ QString document(const QString& name, const QString& welcome, const QString& min
     lines[settingsline::at(settingsline::welcometext)] = welcome;
     lines[settingsline::at(settingsline::mins)] = mins;
     const QString path = testenv::home() + QLatin1Char('/') + name;
-    put(path, fixtures::joined(lines));
+    testenv::writeFile(path, fixtures::joined(lines));
     return path;
 }
 
@@ -108,7 +101,8 @@ void TestStartup::documentOnTheCommandLineIsRead() {
     QFETCH(bool, asUrl);
     // An auto-save file that the setup window loads first; the document,
     // read after it, is what holds once the start is over.
-    put(defaults::dataFolder() + QStringLiteral("/allsettings.config"), fixtures::joined([] {
+    testenv::writeFile(
+        defaults::dataFolder() + QStringLiteral("/allsettings.config"), fixtures::joined([] {
             QStringList l = fixtures::defaultLines();
             l[settingsline::at(settingsline::welcometext)] = QStringLiteral("Auto-saved");
             l[settingsline::at(settingsline::mins)] = QStringLiteral("30");

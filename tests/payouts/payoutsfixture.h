@@ -2,6 +2,7 @@
 // What the players and payouts tests share: the stored configuration they
 // start from, the texts and the payout table as the window must show them,
 // and small helpers to type, click and close.
+#include "controls.h"
 #include "fakeplatform.h"
 #include "payouts/configwindow.h"
 #include "payouts/rusure.h"
@@ -124,21 +125,8 @@ inline void type(QLineEdit* f, const QString& text) {
     ctl::setText(f, text);
 }
 
-// A mouse click on the control that the window names so, as the director
-// presses it, and the deletions that a close left behind.
-inline void press(QWidget* window, const char* name) {
-    auto* b = window->findChild<QAbstractButton*>(QString::fromLatin1(name));
-    QVERIFY2(b, name);
-    QTest::mouseClick(b, Qt::LeftButton);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-inline QWidget* nextTabStop(QWidget* w) {
-    for (QWidget* x = w->nextInFocusChain(); x && x != w; x = x->nextInFocusChain())
-        if ((x->focusPolicy() & Qt::TabFocus) && x->isEnabled() && x->isVisibleTo(x->window()))
-            return x;
-    return nullptr;
-}
+using controls::nextTabStop;
+using controls::press;
 
 inline QList<QWidget*> controlsOf(QWidget* w) {
     return w->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);

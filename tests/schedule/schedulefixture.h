@@ -2,6 +2,7 @@
 // What the schedule and break tests share: the built-in schedule they start
 // from, the editor's level fields by column, and small helpers to click and
 // close.
+#include "controls.h"
 #include "fakeplatform.h"
 #include "schedule/breaks.h"
 #include "schedule/custominput.h"
@@ -38,22 +39,12 @@ inline QString n(qint64 v) {
     return QString::number(v);
 }
 
-// A mouse click on the control that the window names so, as the director
-// presses it, and the deletions that a close left behind.
+// The schedule's radio buttons and check boxes take the click on their
+// indicator, at the left edge.
 inline void press(QWidget* window, const char* name) {
-    auto* b = window->findChild<QAbstractButton*>(QString::fromLatin1(name));
-    QVERIFY2(b, name);
-    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    controls::press(window, name, controls::At::LeftEdge);
 }
-
-// The next control that Tab gives the focus to.
-inline QWidget* nextTabStop(QWidget* w) {
-    for (QWidget* x = w->nextInFocusChain(); x && x != w; x = x->nextInFocusChain())
-        if ((x->focusPolicy() & Qt::TabFocus) && x->isEnabled() && x->isVisibleTo(x->window()))
-            return x;
-    return nullptr;
-}
+using controls::nextTabStop;
 
 inline QLineEdit* levelField(custominput* w, schedule::Column c, int level) {
     switch (c) {

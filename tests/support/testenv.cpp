@@ -1,6 +1,7 @@
 #include "testenv.h"
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <chrono>
 #include <fcntl.h>
@@ -91,6 +92,13 @@ Fifo::~Fifo() {
     done_ = true;
     rescuer_.join();
     QFile::remove(path_);
+}
+
+void writeFile(const QString& path, const QByteArray& data) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) qFatal("cannot write fixture");
+    f.write(data);
 }
 
 QString sparseFile(const QString& path, qint64 size, const QByteArray& head) {

@@ -41,6 +41,9 @@ class Fifo {
     std::thread rescuer_;
 };
 
+// Writes a fixture file, making its folder first.
+void writeFile(const QString& path, const QByteArray& data);
+
 // Makes a file of the given size without writing it (a sparse file).
 QString sparseFile(const QString& path, qint64 size, const QByteArray& head = QByteArray());
 
