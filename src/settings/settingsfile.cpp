@@ -2,7 +2,6 @@
 #include "app/num.h"
 #include "platform/platform.h"
 #include "platform/savefile.h"
-#include "state/defaults.h"
 #include "state/variables.h"
 #include <QDir>
 #include <QFile>
@@ -136,12 +135,6 @@ void readBody(LineReader& r, const SelectRow& select) {
     noerror = numberLine(r);
 }
 
-bool isAutoSave(const QString& path) {
-    const QString autoSave = defaults::autoSaveFile();
-    return !autoSave.isEmpty() &&
-           QFileInfo(path).absoluteFilePath() == QFileInfo(autoSave).absoluteFilePath();
-}
-
 // Whether the open file holds at least `count` lines as the reader splits
 // them (the last one may lack its line end). Leaves the file at its start.
 bool hasLines(QFile& f, int count) {
@@ -224,7 +217,7 @@ platform::Opened openForReading(QFile& f) {
     return platform::openRegularFile(f, maxFileBytes);
 }
 
-FileRead readCheckingFile(const QString& path, const SelectRow& select) {
+FileRead readCheckingFile(const QString& path, const SelectRow& select, Source from) {
     QFile f(path);
     switch (openForReading(f)) {
     case platform::Opened::Yes:
@@ -234,7 +227,7 @@ FileRead readCheckingFile(const QString& path, const SelectRow& select) {
     case platform::Opened::Unusable:
         return FileRead::CannotOpen;
     }
-    if (isAutoSave(path) && !hasLines(f, oldestLineCount)) return FileRead::Refused;
+    if (from == Source::AutoSave && !hasLines(f, oldestLineCount)) return FileRead::Refused;
     return readChecking(f, select) ? FileRead::Read : FileRead::Refused;
 }
 

@@ -65,10 +65,15 @@ enum class FileRead {
     Refused,    // the header test failed, the file is too large to be one, or
                 // it is an auto-save file cut short
 };
-// Opens path and reads it with the checking reader. An auto-save file
-// (defaults::autoSaveFile()) of fewer than oldestLineCount lines is refused
-// unread.
-FileRead readCheckingFile(const QString& path, const SelectRow& select);
+// Where a file to read comes from. The program writes its auto-save whole
+// and at once, so one of fewer than oldestLineCount lines was damaged; a
+// document the director opens keeps the rules for short files.
+enum class Source { Document, AutoSave };
+
+// Opens path and reads it with the checking reader. An auto-save file of
+// fewer than oldestLineCount lines is refused unread.
+FileRead readCheckingFile(const QString& path, const SelectRow& select,
+                          Source from = Source::Document);
 
 // The checking reader: header test, then lines 2..219 (217 only when the
 // file has it). Returns false when the header test refused the file, which

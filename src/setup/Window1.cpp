@@ -59,9 +59,10 @@ BevelButton* bevel(QWidget* parent, const char* name, const QString& caption, QI
 
 // The checking reader on a named file. An error part-way through leaves the
 // settings read so far and counts as read.
-settingsfile::FileRead readGuarded(const QString& path, const settingsfile::SelectRow& select) {
+settingsfile::FileRead readGuarded(const QString& path, const settingsfile::SelectRow& select,
+                                   settingsfile::Source from = settingsfile::Source::Document) {
     try {
-        return settingsfile::readCheckingFile(path, select);
+        return settingsfile::readCheckingFile(path, select, from);
     } catch (...) {
         return settingsfile::FileRead::Read;
     }
@@ -337,7 +338,8 @@ void Window1::setupdefaults() {
         if (file.isEmpty()) return;
         const QFileInfo info(file);
         if (info.exists() || info.isSymLink()) {
-            if (readGuarded(file, [this](int row) { selectRow(row); }) ==
+            if (readGuarded(
+                    file, [this](int row) { selectRow(row); }, settingsfile::Source::AutoSave) ==
                 settingsfile::FileRead::Read)
                 return;
             // A damaged auto-save file would leave the clock blank and
