@@ -84,6 +84,7 @@ class TestTextncolorsRows : public QObject, public AppearanceFixture {
     void popupEndsStoredAndReadBack();
     void eachBackgroundShowsItsOwnPicture_data();
     void eachBackgroundShowsItsOwnPicture();
+    void runningClockDrawsEachTextInItsOwnLook();
 };
 
 void TestTextncolorsRows::eachRowReachesItsOwnText_data() {
@@ -311,6 +312,39 @@ void TestTextncolorsRows::eachBackgroundShowsItsOwnPicture() {
     // Back on "None": the preview's frame shows through, light grey.
     QTest::keyClick(w->PopupMenu1(), Qt::Key_Home);
     QCOMPARE(w->grab(QRect(337, 47, 6, 6)).toImage().pixelColor(2, 2), QColor(230, 230, 230));
+}
+
+void TestTextncolorsRows::runningClockDrawsEachTextInItsOwnLook() {
+    // Five colours and five sizes, no two alike: the clock draws each text
+    // in the entries of its own index in each order.
+    distinctLook();
+    bkc = 0;
+    timerwindow* c = startClock();
+    textncolors* w = openWindow();
+    c->drawthescreen();
+    QVERIFY(showsCurrentState(c, "opening"));
+    const int sizeTops[] = {186, 216, 247, 276, 305};
+    for (int top : sizeTops) {
+        clickAt(w, QPoint(167, top + 5));
+        QVERIFY(showsCurrentState(c, "size up"));
+    }
+    const int swatchTops[] = {186, 216, 246, 276, 306};
+    int k = 0;
+    for (int top : swatchTops) {
+        ++k;
+        fake->colourAnswers.enqueue(QColor(40 * k, 255 - 40 * k, 120));
+        clickAt(w, QPoint(120, top + 11));
+    }
+    c->drawthescreen();
+    QVERIFY(showsCurrentState(c, "new colours"));
+    const QColor want[] = {QColor(),
+                           QColor(80, 175, 120),
+                           QColor(160, 95, 120),
+                           QColor(120, 135, 120),
+                           QColor(40, 215, 120),
+                           QColor(200, 55, 120)};
+    for (size_t i = 1; i <= 5; ++i)
+        QCOMPARE(thetextcolor[i], want[i]);
 }
 
 KESTROVA_TEST_MAIN(TestTextncolorsRows)
