@@ -3,6 +3,7 @@
 // another, and OK pressed again while its question is up.
 #include "payoutsfixture.h"
 #include "platform/littlearrows.h"
+#include "settings/settingsfile.h"
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -189,7 +190,15 @@ void TestPayoutSequence::fieldEndsStored() {
     QCOMPARE(variables::npayout[2], amounts[1]);
     QCOMPARE(variables::npayout[30], amounts[2]);
 
-    // Opened again, the window shows what was stored.
+    // Through a settings file and back, and opened again on what was read.
+    const QString path = testenv::freshDir(QStringLiteral("ends")) + QStringLiteral("/players.kvr");
+    settingsfile::write(path);
+    builtinState();
+    QCOMPARE(settingsfile::readCheckingFile(path, [](int) {}), settingsfile::FileRead::Read);
+    QCOMPARE(variables::nplayers, players.toLongLong());
+    QCOMPARE(variables::nnumberpayouts, payouts.toLongLong());
+    QCOMPARE(variables::ntotalprize, pool.mid(1).toLongLong());
+    QCOMPARE(variables::npayout[30], amounts[2]);
     w = configwindow::reach();
     QCOMPARE(w->players()->text(), players);
     QCOMPARE(w->payouts()->text(), payouts);
