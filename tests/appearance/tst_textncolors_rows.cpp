@@ -345,6 +345,12 @@ void TestTextncolorsRows::runningClockDrawsEachTextInItsOwnLook() {
                            QColor(200, 55, 120)};
     for (size_t i = 1; i <= 5; ++i)
         QCOMPARE(thetextcolor[i], want[i]);
+
+    // OK with the caption hidden: the clock shows it gone at once.
+    press(w, "cbHideTimeRemaining", controls::At::LeftEdge);
+    press(w, "done");
+    QVERIFY(HideTimeRemaining && !ShowBlindNumber);
+    QVERIFY(showsCurrentState(c, "caption hidden"));
 }
 
 KESTROVA_TEST_MAIN(TestTextncolorsRows)
