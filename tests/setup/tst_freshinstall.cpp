@@ -139,6 +139,7 @@ void checkPlayers(QWidget* opened) {
     QCOMPARE(w->prizepool()->text(), QStringLiteral("$100"));
     QCOMPARE(w->totalchips()->text(), QStringLiteral("20000"));
     QCOMPARE(w->totalpayout()->text(), QStringLiteral("$100.00"));
+    QCOMPARE(w->totalpercent()->text(), QStringLiteral("100%"));
     QCOMPARE(w->warning()->text(), QStringLiteral("Prize Pool and Total Pay Out Are Equal"));
     QCOMPARE(w->money(1)->text(), QStringLiteral("100.00"));
     QCOMPARE(w->perce(1)->text(), QStringLiteral("100.00"));
