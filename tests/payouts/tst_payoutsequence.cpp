@@ -38,6 +38,7 @@ class TestPayoutSequence : public QObject {
     void cleanup();
     void arrowsClickedReachTheirOwnField_data();
     void arrowsClickedReachTheirOwnField();
+    void arrowsUndoneByCancel();
     void fieldEndsStored_data();
     void fieldEndsStored();
     void okThenCancelThenOk();
@@ -146,6 +147,28 @@ void TestPayoutSequence::arrowsClickedReachTheirOwnField() {
     QCOMPARE(variables::rebuychips, qint64(1000));
     QCOMPARE(variables::addonamount, qint64(15));
     QCOMPARE(variables::addonchips, qint64(1500));
+}
+
+void TestPayoutSequence::arrowsUndoneByCancel() {
+    // The arrows write the counts at once; Cancel puts each back in its place.
+    variables::noofrebuys = 2;
+    variables::noofaddons = 5;
+    configwindow* w = configwindow::reach();
+    clickArrow(w, "LittleArrows3", true);
+    clickArrow(w, "LittleArrows3", true);
+    clickArrow(w, "LittleArrows4", false);
+    clickArrow(w, "LittleArrows1", true);
+    QCOMPARE(variables::noofrebuys, qint64(4));
+    QCOMPARE(variables::noofaddons, qint64(4));
+    press(w, "PushButton1");
+    QVERIFY(!configwindow::current());
+    QCOMPARE(variables::noofrebuys, qint64(2));
+    QCOMPARE(variables::noofaddons, qint64(5));
+    QCOMPARE(variables::nplayers, qint64(10));
+    w = configwindow::reach();
+    QCOMPARE(w->StaticText113()->text(), QString("2"));
+    QCOMPARE(w->Statictext108()->text(), QString("5"));
+    QCOMPARE(w->players()->text(), QString("10"));
 }
 
 void TestPayoutSequence::fieldEndsStored_data() {
