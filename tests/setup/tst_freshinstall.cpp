@@ -1,8 +1,11 @@
 // A fresh install: no data folder, so the setup window starts on the
 // built-in settings. Each step button opens its window showing them, and
 // its OK keeps every one of them as it was.
+#include "app/builtin.h"
+#include "app/windows.h"
 #include "appearance/audio.h"
 #include "appearance/textncolors.h"
+#include "clock/timerwindow.h"
 #include "controls.h"
 #include "fakeplatform.h"
 #include "payouts/configwindow.h"
@@ -60,8 +63,9 @@ constexpr qint64 kLevels[26][3] = {
     {200000, 400000, 10000},
 };
 
-// Every setting as a fresh install has it, written out.
-void expectBuiltinSettings() {
+// Every setting as a fresh install has it, written out. Once the clock has
+// drawn, its white texts read (250, 250, 250).
+void expectBuiltinSettings(const QColor& white = QColor(255, 255, 255)) {
     using namespace variables;
     for (int i = 0; i < 26; ++i) {
         QCOMPARE(smallblind[size_t(i + 1)], kLevels[i][0]);
@@ -95,7 +99,7 @@ void expectBuiltinSettings() {
     QCOMPARE(welcometext, QStringLiteral("Hold'em Tournament"));
     QCOMPARE(scrolltext, QStringLiteral("Shuffle Up And Deal"));
     for (size_t i = 1; i <= 5; ++i)
-        QCOMPARE(thetextcolor[i], QColor(255, 255, 255));
+        QCOMPARE(thetextcolor[i], white);
     const qint64 sizes[] = {0, 64, 140, 64, 60, 64};
     const qint64 tops[] = {0, 89, 264, 417, 1, 520};
     for (size_t i = 1; i <= 5; ++i) {
@@ -228,6 +232,7 @@ class TestFreshInstall : public QObject {
     void cleanup();
     void stepWindowsShowAndKeepTheBuiltInSettings_data();
     void stepWindowsShowAndKeepTheBuiltInSettings();
+    void windowsOverTheClockKeepTheBuiltInSettings();
 
   private:
     std::unique_ptr<platform::FakeGuard> fake_;
@@ -244,6 +249,10 @@ void TestFreshInstall::cleanup() {
         if (QWidget* w = s.current()) w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     delete tablelayout::current(); // it may only hide on close
+    if (timerwindow* c = timerwindow::current()) {
+        variables::gameon = false;
+        delete c;
+    }
     delete Window1::current();
     fake_.reset();
 }
@@ -279,6 +288,45 @@ void TestFreshInstall::stepWindowsShowAndKeepTheBuiltInSettings() {
     }
     QVERIFY((*fake_)->messages.isEmpty());
     expectBuiltinSettings();
+}
+
+void TestFreshInstall::windowsOverTheClockKeepTheBuiltInSettings() {
+    // "Start Tournament" on a fresh install, then the players and the
+    // appearance windows opened over the clock and their OK pressed.
+    Window1* w = Window1::reach();
+    controls::press(w, "start");
+    timerwindow* c = timerwindow::current();
+    QVERIFY(c);
+    QVERIFY(variables::gameon);
+    const QColor drawnWhite(250, 250, 250);
+    expectBuiltinSettings(drawnWhite);
+    if (QTest::currentTestFailed()) return;
+
+    windows::openPlayers();
+    QWidget* players = configwindow::current();
+    QVERIFY(players);
+    checkPlayers(players);
+    controls::press(players, "done");
+    QVERIFY(!configwindow::current());
+    QVERIFY(!rusure::current());
+    expectBuiltinSettings(drawnWhite);
+    if (QTest::currentTestFailed()) return;
+
+    windows::openAppearance();
+    QWidget* look = textncolors::current();
+    QVERIFY(look);
+    controls::press(look, "done");
+    QVERIFY(!textncolors::current());
+    expectBuiltinSettings(drawnWhite);
+    // The clock's background is "Brushed Blue" again, picture for picture.
+    const QImage* blue = builtin::_x_bk2b();
+    QVERIFY(blue);
+    QCOMPARE(variables::custompic.size(), blue->size());
+    for (const QPoint p : {QPoint(5, 5), QPoint(blue->width() / 2, blue->height() / 2),
+                           QPoint(blue->width() - 5, blue->height() - 5)})
+        QCOMPARE(variables::custompic.pixelColor(p), blue->pixelColor(p));
+    QVERIFY((*fake_)->messages.isEmpty());
+    QVERIFY(timerwindow::current());
 }
 
 KESTROVA_TEST_MAIN(TestFreshInstall)
