@@ -5,6 +5,7 @@
 #include "app/windows.h"
 #include "appearance/audio.h"
 #include "appearance/textncolors.h"
+#include "builtinlevels.h"
 #include "clock/timerwindow.h"
 #include "controls.h"
 #include "fakeplatform.h"
@@ -33,44 +34,16 @@ QString dataFolder() {
            QStringLiteral("/Kestrova");
 }
 
-// The built-in schedule, level 1 to 26: small blind, big blind, ante.
-constexpr qint64 kLevels[26][3] = {
-    {25, 25, 0},
-    {25, 50, 0},
-    {50, 75, 0},
-    {50, 100, 0},
-    {75, 150, 0},
-    {100, 200, 25},
-    {150, 300, 25},
-    {200, 400, 50},
-    {400, 800, 50},
-    {500, 1000, 50},
-    {500, 1500, 50},
-    {1000, 2000, 100},
-    {1500, 3000, 100},
-    {2000, 4000, 100},
-    {3000, 6000, 200},
-    {5000, 10000, 200},
-    {5000, 15000, 500},
-    {10000, 20000, 500},
-    {15000, 30000, 500},
-    {20000, 40000, 1000},
-    {30000, 60000, 1000},
-    {50000, 100000, 2000},
-    {50000, 150000, 2000},
-    {100000, 200000, 10000},
-    {150000, 300000, 10000},
-    {200000, 400000, 10000},
-};
+using fixtures::kBuiltinLevels;
 
 // Every setting as a fresh install has it, written out. Once the clock has
 // drawn, its white texts read (250, 250, 250).
 void expectBuiltinSettings(const QColor& white = QColor(255, 255, 255)) {
     using namespace variables;
     for (int i = 0; i < 26; ++i) {
-        QCOMPARE(smallblind[size_t(i + 1)], kLevels[i][0]);
-        QCOMPARE(bigblind[size_t(i + 1)], kLevels[i][1]);
-        QCOMPARE(currentante[size_t(i + 1)], kLevels[i][2]);
+        QCOMPARE(smallblind[size_t(i + 1)], kBuiltinLevels[i][0]);
+        QCOMPARE(bigblind[size_t(i + 1)], kBuiltinLevels[i][1]);
+        QCOMPARE(currentante[size_t(i + 1)], kBuiltinLevels[i][2]);
     }
     QCOMPARE(mins, qint64(15));
     QCOMPARE(bmins, qint64(5));
@@ -125,9 +98,9 @@ void checkSchedule(QWidget* opened) {
     auto* w = qobject_cast<custominput*>(opened);
     QVERIFY(w);
     for (int i = 0; i < 26; ++i) {
-        QCOMPARE(w->small(i + 1)->text(), QString::number(kLevels[i][0]));
-        QCOMPARE(w->big(i + 1)->text(), QString::number(kLevels[i][1]));
-        QCOMPARE(w->ante(i + 1)->text(), QString::number(kLevels[i][2]));
+        QCOMPARE(w->small(i + 1)->text(), QString::number(kBuiltinLevels[i][0]));
+        QCOMPARE(w->big(i + 1)->text(), QString::number(kBuiltinLevels[i][1]));
+        QCOMPARE(w->ante(i + 1)->text(), QString::number(kBuiltinLevels[i][2]));
     }
 }
 
