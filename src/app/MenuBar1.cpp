@@ -50,8 +50,10 @@ void MenuBar1::Constructor() {
         if (i.name == QLatin1String("EditCopy") || i.name == QLatin1String("EditPaste")) {
             const bool copy = i.name == QLatin1String("EditCopy");
             QObject::connect(a, &QAction::triggered, a, [copy] {
+                // A pop-up or a button in focus has nothing to copy or paste:
+                // the item then does nothing, and says nothing either.
                 QWidget* f = QApplication::focusWidget();
-                if (!f) return;
+                if (!f || f->metaObject()->indexOfMethod(copy ? "copy()" : "paste()") < 0) return;
                 QMetaObject::invokeMethod(f, copy ? "copy" : "paste");
             });
         } else {

@@ -1,3 +1,4 @@
+#include "builtinlevels.h"
 #include "platform/ctl.h"
 #include "setup/Window1.h"
 #include "state/defaults.h"
@@ -78,34 +79,7 @@ void TestState::builtinDefaultsWithoutAutoSaveFile() {
 
 // The 26 built-in levels as published: small blind, big blind, ante.
 void TestState::builtinLevelTable() {
-    const qint64 levels[26][3] = {
-        {25, 25, 0},
-        {25, 50, 0},
-        {50, 75, 0},
-        {50, 100, 0},
-        {75, 150, 0},
-        {100, 200, 25},
-        {150, 300, 25},
-        {200, 400, 50},
-        {400, 800, 50},
-        {500, 1000, 50},
-        {500, 1500, 50},
-        {1000, 2000, 100},
-        {1500, 3000, 100},
-        {2000, 4000, 100},
-        {3000, 6000, 200},
-        {5000, 10000, 200},
-        {5000, 15000, 500},
-        {10000, 20000, 500},
-        {15000, 30000, 500},
-        {20000, 40000, 1000},
-        {30000, 60000, 1000},
-        {50000, 100000, 2000},
-        {50000, 150000, 2000},
-        {100000, 200000, 10000},
-        {150000, 300000, 10000},
-        {200000, 400000, 10000},
-    };
+    const auto& levels = fixtures::kBuiltinLevels;
     Window1 w;
     w.setupdefaults();
     for (size_t i = 1; i <= 26; ++i) {
