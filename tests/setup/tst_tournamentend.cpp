@@ -15,6 +15,7 @@
 #include "state/defaults.h"
 #include "state/variables.h"
 #include "testenv.h"
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -84,6 +85,8 @@ class TestTournamentEnd : public QObject {
     void preferencesOkKeepsWhatWasNotTouched_data();
     void preferencesOkKeepsWhatWasNotTouched();
     void startRefusesSettingsItCouldNotReadBack();
+    void stepWindowsOnAFreshInstall_data();
+    void stepWindowsOnAFreshInstall();
 };
 
 void TestTournamentEnd::init() {
@@ -406,6 +409,56 @@ void TestTournamentEnd::startRefusesSettingsItCouldNotReadBack() {
                                 "shorten it and try again.")),
              qPrintable(fake->messages[0].text));
     QCOMPARE(contents(autoSave()), good);
+}
+
+void TestTournamentEnd::stepWindowsOnAFreshInstall_data() {
+    QTest::addColumn<QString>("step");   // the setup window's button
+    QTest::addColumn<QString>("window"); // the window it opens
+    QTest::addColumn<QString>("ok");     // that window's OK
+    // The audio window's built-in choice, shown as it opens, switches the
+    // two test flags on (lines 144 and 207): the one change on the way.
+    QTest::addColumn<bool>("testFlags");
+    QTest::newRow("schedule") << "PushButton1"
+                              << "custominput"
+                              << "PushButton1" << false;
+    QTest::newRow("players and payouts") << "PushButton2"
+                                         << "configwindow"
+                                         << "done" << false;
+    QTest::newRow("audio") << "PushButton3"
+                           << "audio"
+                           << "done" << true;
+    QTest::newRow("breaks") << "PushButton4"
+                            << "breaks"
+                            << "PushButton1" << false;
+    QTest::newRow("appearance") << "PushButton5"
+                                << "textncolors"
+                                << "done" << false;
+}
+
+// The built-in settings of a fresh install, each step's window opened and
+// OK pressed without a change: every setting as it was, no box.
+void TestTournamentEnd::stepWindowsOnAFreshInstall() {
+    QFETCH(QString, step);
+    QFETCH(QString, window);
+    QFETCH(QString, ok);
+    QFETCH(bool, testFlags);
+    platform::FakeGuard fake;
+    const QStringList builtin = fixtures::defaultLines();
+    variables::resetToStartValues();
+    Window1* w = Window1::reach();
+    QStringList before = settingsfile::compose();
+    QCOMPARE(before, builtin);
+    if (testFlags) before[sl::at(sl::playaudio)] = before[sl::at(sl::playaudio2)] = "1";
+    controls::press(w, step.toLatin1().constData());
+    QWidget* opened = nullptr;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (t->objectName() == window && t->isVisible()) opened = t;
+    QVERIFY2(opened, qPrintable(window));
+    controls::press(opened, ok.toLatin1().constData());
+    for (QWidget* t : QApplication::topLevelWidgets())
+        QVERIFY2(t->objectName() != window || !t->isVisible(), qPrintable(window));
+    QVERIFY2(fake->messages.isEmpty(), qPrintable(fake->messageTexts().join('|')));
+    QCOMPARE(settingsfile::compose(), before);
 }
 
 KESTROVA_TEST_MAIN(TestTournamentEnd)
