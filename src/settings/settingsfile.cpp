@@ -41,15 +41,16 @@ FileLines readLines(QIODevice& in, int count) {
     constexpr qint64 byteLimit = 3 * qint64(lineLimit) + 2; // with its CR LF
     FileLines f;
     bool failed = false;
+    QByteArray chunk(64 * 1024, Qt::Uninitialized); // one buffer for every line
     while (int(f.lines.size()) < count && !in.atEnd() && !failed) {
         QByteArray line;
         while (!in.atEnd()) {
-            const QByteArray chunk = in.readLine(64 * 1024);
-            if (chunk.isEmpty()) { // a read error: the file ends here
+            const qint64 got = in.readLine(chunk.data(), chunk.size());
+            if (got <= 0) { // a read error: the file ends here
                 failed = true;
                 break;
             }
-            line += chunk;
+            line.append(chunk.constData(), got);
             if (line.size() > byteLimit) {
                 f.tooLong = int(f.lines.size()) + 1;
                 return f;

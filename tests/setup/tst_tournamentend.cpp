@@ -126,13 +126,14 @@ void TestTournamentEnd::foreignDocumentSurvivesTheEnd() {
     QStringList expected = lines;
     expected[sl::at(sl::versiontext)] = QStringLiteral("1.0 - Kestrova Data File");
     QCOMPARE(settingsfile::compose().mid(0, sl::noerror), expected.mid(0, sl::noerror));
+    const QStringList ranWith = settingsfile::compose(); // the last three lines as they were
 
     for (int t = 0; t < tournaments; ++t) {
         pressStart(w);
         QCOMPARE(contents(autoSave()).split('\n').first(), QByteArray("1.0 - Kestrova Data File"));
         pressExit(*fake);
         QVERIFY2(fake->messages.isEmpty(), qPrintable(fake->messageTexts().join('|')));
-        QCOMPARE(settingsfile::compose().mid(0, sl::noerror), expected.mid(0, sl::noerror));
+        QCOMPARE(settingsfile::compose(), ranWith);
         QCOMPARE(variables::nnumberpayouts, qint64(29));
         QCOMPARE(variables::breaktext[25], QStringLiteral("Pause 25"));
         QCOMPARE(w->popupMenu1()->currentText(), QStringLiteral("45 Mins"));
@@ -141,7 +142,7 @@ void TestTournamentEnd::foreignDocumentSurvivesTheEnd() {
 
     w = relaunch();
     QVERIFY(fake->messages.isEmpty());
-    QCOMPARE(settingsfile::compose().mid(0, sl::noerror), expected.mid(0, sl::noerror));
+    QCOMPARE(settingsfile::compose(), ranWith);
     QCOMPARE(w->popupMenu1()->currentText(), QStringLiteral("45 Mins"));
 }
 
