@@ -99,6 +99,9 @@ void setIndex(QComboBox* c, int row) {
     run(c);
 }
 void setChecked(QAbstractButton* btn, bool on) {
+    // A check box's handler answers a change of the box: writing the state
+    // it already shows is none.
+    if (btn->isChecked() == on) return;
     {
         const QSignalBlocker block(btn);
         btn->setChecked(on);

@@ -1,7 +1,9 @@
 #pragma once
-// Values written from code must run the control's change handler even when
-// the value does not change, as the windows rely on it; Qt only signals a
-// real change. Bind each control's handler here and write through set*().
+// Values written from code must run a text field's or pop-up's change
+// handler even when the value does not change, as the windows rely on it;
+// Qt only signals a real change. A check box's handler runs only when its
+// state changes, from code as by a click. Bind each control's handler here
+// and write through set*().
 #include <QString>
 #include <functional>
 
@@ -15,7 +17,8 @@ namespace ctl {
 
 using Handler = std::function<void()>;
 
-// The handler runs on every user change and on every set*() call.
+// The handler runs on every user change and on every set*() call, except a
+// setChecked() that leaves the box as it was.
 void onText(QLineEdit* e, Handler h);
 void onText(QTextEdit* e, Handler h);
 void onText(QPlainTextEdit* e, Handler h);

@@ -14,11 +14,8 @@ WriteError::WriteError(const QString& message) : std::runtime_error(message.toSt
 
 namespace {
 
-QString oneLine(QString text) {
-    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
-    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return text;
+QString oneLine(const QString& text) {
+    return form::oneLine(text);
 }
 
 QString flag(bool b) {
@@ -28,36 +25,79 @@ QString number(qint64 n) {
     return QString::number(n);
 }
 
-// Reads one line at a time, as the writer ended them. A line past the end
-// of the file reads as empty.
-class LineReader {
-  public:
-    explicit LineReader(QIODevice& in) : in_(in) {}
+// The lines of a file as the writer ended them, read before any setting
+// changes, so that a refused file changes none.
+struct FileLines {
+    QStringList lines;
+    int tooLong = 0; // the first line longer than lineLimit, or 0
+};
 
-    QString next() {
-        if (in_.atEnd()) return QString();
+// Reads up to `count` lines. A line longer than a field takes refuses the
+// file; reading stops there, so a file without line ends is never read past
+// a few times the limit.
+FileLines readLines(QIODevice& in, int count) {
+    // A character takes at most three bytes, so a line of more bytes than
+    // this holds more characters than a field takes.
+    constexpr qint64 byteLimit = 3 * qint64(lineLimit) + 2; // with its CR LF
+    FileLines f;
+    bool failed = false;
+    QByteArray chunk(64 * 1024, Qt::Uninitialized); // one buffer for every line
+    while (int(f.lines.size()) < count && !in.atEnd() && !failed) {
         QByteArray line;
-        // A line longer than any value could be is cut at the limit and the
-        // rest of it skipped, so a huge file without line ends cannot
-        // exhaust memory.
-        constexpr qint64 limit = 16 * 1024 * 1024;
-        bool ended = false;
-        while (!in_.atEnd()) {
-            const QByteArray chunk = in_.readLine(64 * 1024);
-            if (chunk.isEmpty()) break; // read error: treat as the end
-            ended = chunk.endsWith('\n');
-            if (line.size() < limit) line += chunk.left(limit - line.size());
-            if (ended) break;
+        while (!in.atEnd()) {
+            const qint64 got = in.readLine(chunk.data(), chunk.size());
+            if (got <= 0) { // a read error: the file ends here
+                failed = true;
+                break;
+            }
+            line.append(chunk.constData(), got);
+            if (line.size() > byteLimit) {
+                f.tooLong = int(f.lines.size()) + 1;
+                return f;
+            }
+            if (line.endsWith('\n')) break;
         }
+        if (failed && line.isEmpty()) break;
         if (line.endsWith('\n')) line.chop(1);
         if (line.endsWith('\r')) line.chop(1); // files that went through a CRLF system
-        return QString::fromUtf8(line);
+        QString text = QString::fromUtf8(line);
+        if (text.size() > lineLimit) {
+            f.tooLong = int(f.lines.size()) + 1;
+            return f;
+        }
+        f.lines << std::move(text);
     }
-    bool atEnd() const { return in_.atEnd(); }
+    return f;
+}
+
+// Hands out the lines in order; a line past the end of the file reads as
+// empty.
+class LineReader {
+  public:
+    explicit LineReader(const QStringList& lines) : lines_(lines) {}
+    QString next() { return at_ < lines_.size() ? lines_.at(at_++) : (++at_, QString()); }
+    bool atEnd() const { return at_ >= lines_.size(); }
 
   private:
-    QIODevice& in_;
+    const QStringList& lines_;
+    qsizetype at_ = 0;
 };
+
+// The lines that hold a text; every other line holds a number.
+bool isTextLine(int line) {
+    return line == 1 || (line >= 81 && line <= 140) || line == 145 ||
+           (line >= 165 && line <= 190) || line == 197 || line == 199 || line == 209 || line == 215;
+}
+
+// The first line of an auto-save file that holds no number where the writer
+// writes one, or 0. The writer never writes a blank or anything but digits
+// there: such a line means the file was damaged or its lines shifted.
+int firstLineWithoutNumber(const QStringList& lines) {
+    const int last = int(std::min<qsizetype>(lines.size(), lineCount));
+    for (int line = 2; line <= last; ++line)
+        if (!isTextLine(line) && !num::isNumber(lines.at(line - 1).trimmed())) return line;
+    return 0;
+}
 
 qint64 numberLine(LineReader& r) {
     return num::intVal(r.next());
@@ -135,22 +175,6 @@ void readBody(LineReader& r, const SelectRow& select) {
     noerror = numberLine(r);
 }
 
-// Whether the open file holds at least `count` lines as the reader splits
-// them (the last one may lack its line end). Leaves the file at its start.
-bool hasLines(QFile& f, int count) {
-    int lines = 0;
-    char last = '\n';
-    while (lines < count) {
-        const QByteArray chunk = f.read(64 * 1024);
-        if (chunk.isEmpty()) break;
-        lines += int(chunk.count('\n'));
-        last = chunk.back();
-    }
-    if (lines < count && last != '\n') ++lines;
-    f.seek(0);
-    return lines >= count;
-}
-
 void reloadOne(qint64& setting, const QString& pathText, platform::SoundRef& tune) {
     if (reloadSound(setting, pathText, tune) == SoundFile::NoItem) setting = 0;
 }
@@ -161,7 +185,10 @@ QStringList compose() {
     using namespace variables;
     QStringList l;
     l.reserve(lineCount);
-    l << oneLine(versiontext);
+    // A header taken over from another program's document would make the
+    // file unreadable to the checking reader.
+    const QString header = oneLine(versiontext);
+    l << (header.contains(headerMark) && header.size() <= lineLimit ? header : builtinHeader);
     for (size_t i = 1; i <= 26; ++i)
         l << number(smallblind[i]) << number(bigblind[i]) << number(currentante[i]);
     l << number(nnumberpayouts);
@@ -192,23 +219,74 @@ QStringList compose() {
     return l;
 }
 
+QString tooLongLine(int line) {
+    return QStringLiteral("Line %1 is longer than a field takes (%2 characters).")
+        .arg(line)
+        .arg(num::grouped(lineLimit));
+}
+
+QString settingName(int line) {
+    const QString players = QStringLiteral("the window \"Player and Buy-In Configuration\"");
+    const QString looks = QStringLiteral("the window \"Appearance Settings\"");
+    const QString sounds = QStringLiteral("the window \"Audio Alerts\"");
+    if (line >= 81 && line <= 110)
+        return QStringLiteral("the payout of rank %1 in %2").arg(line - 80).arg(players);
+    if (line >= 111 && line <= 140)
+        return QStringLiteral("the percentage of rank %1 in %2").arg(line - 110).arg(players);
+    if (line >= 165 && line <= 189)
+        return QStringLiteral("\"Message For Break # %1\" in the window \"Break Setup\"")
+            .arg(line - 164);
+    switch (line) {
+    case 1:
+        return QStringLiteral("the header line");
+    case 145:
+        return QStringLiteral("\"Extra Message For Bottom Rotating Text\" in %1").arg(looks);
+    case 190:
+        return QStringLiteral("\"Message For Top Of Timer Window\" in %1").arg(looks);
+    case 197:
+        return QStringLiteral("the custom background picture in %1").arg(looks);
+    case 199:
+        return QStringLiteral("the custom sound for \"Blind Increase Notification Alert\" in %1")
+            .arg(sounds);
+    case 209:
+        return QStringLiteral(
+                   "the custom sound for \"Break Alert and Two Minute Break Warning\" in %1")
+            .arg(sounds);
+    case 215:
+        return QStringLiteral("\"Currency Symbol\" in the window \"Kestrova Prefs\"");
+    default:
+        return QStringLiteral("line %1 of the settings").arg(line);
+    }
+}
+
 void write(const QString& path) {
+    const QStringList lines = compose();
     QByteArray data;
-    for (const QString& line : compose()) {
-        data += line.toUtf8();
+    int longest = 0; // the line of the longest text
+    for (int i = 0; i < int(lines.size()); ++i) {
+        data += lines.at(i).toUtf8();
         data += '\n';
+        if (lines.at(i).size() > lines.at(longest).size()) longest = i;
     }
     const QString shown = QDir::toNativeSeparators(path);
     auto fail = [&](const QString& reason) {
         return WriteError(
             QStringLiteral("The settings could not be saved to \"%1\": %2").arg(shown, reason));
     };
-    // Its own readers must take back whatever is written; a text that came
-    // from an older file or from code can still be longer than a field takes.
+    // Its own readers must take back whatever is written. A text longer
+    // than a field takes can only come from code, yet the director must
+    // learn which one stops every start of a tournament.
     if (data.size() > maxFileBytes)
         throw fail(QStringLiteral("they would take %1 bytes, more than a settings file may hold "
-                                  "(%2 bytes). Shorten the longest texts and try again.")
-                       .arg(num::grouped(data.size()), num::grouped(maxFileBytes)));
+                                  "(%2 bytes). The longest text is %3, with %4 characters: "
+                                  "shorten it and try again.")
+                       .arg(num::grouped(data.size()), num::grouped(maxFileBytes),
+                            settingName(longest + 1), num::grouped(lines.at(longest).size())));
+    if (lines.at(longest).size() > lineLimit)
+        throw fail(QStringLiteral("%1 holds %2 characters, more than a field takes (%3 "
+                                  "characters). Shorten it and try again.")
+                       .arg(settingName(longest + 1), num::grouped(lines.at(longest).size()),
+                            num::grouped(lineLimit)));
     const QString reason = platform::saveWhole(path, data);
     if (!reason.isEmpty()) throw fail(reason);
 }
@@ -217,7 +295,8 @@ platform::Opened openForReading(QFile& f) {
     return platform::openRegularFile(f, maxFileBytes);
 }
 
-FileRead readCheckingFile(const QString& path, const SelectRow& select, Source from) {
+FileRead readCheckingFile(const QString& path, const SelectRow& select, Source from,
+                          QString* reason) {
     QFile f(path);
     switch (openForReading(f)) {
     case platform::Opened::Yes:
@@ -227,15 +306,29 @@ FileRead readCheckingFile(const QString& path, const SelectRow& select, Source f
     case platform::Opened::Unusable:
         return FileRead::CannotOpen;
     }
-    if (from == Source::AutoSave && !hasLines(f, oldestLineCount)) return FileRead::Refused;
-    return readChecking(f, select) ? FileRead::Read : FileRead::Refused;
+    return readChecking(f, select, from, reason) ? FileRead::Read : FileRead::Refused;
 }
 
-bool readChecking(QIODevice& in, const SelectRow& select) {
-    LineReader r(in);
-    const QString header = r.next();
-    if (!header.contains(headerMark)) return false;
+bool readChecking(QIODevice& in, const SelectRow& select, Source from, QString* reason) {
+    const FileLines f = readLines(in, lineCount);
+    const QString header = f.lines.value(0);
+    // A file whose first line says it is none of ours is refused for that.
+    if (!f.lines.isEmpty() && !header.contains(headerMark)) return false;
+    if (f.tooLong) {
+        if (reason) *reason = tooLongLine(f.tooLong);
+        return false;
+    }
+    if (!header.contains(headerMark)) return false; // an empty file
+    if (from == Source::AutoSave) {
+        if (f.lines.size() < oldestLineCount) return false;
+        if (const int line = firstLineWithoutNumber(f.lines)) {
+            if (reason) *reason = QStringLiteral("Line %1 holds no number.").arg(line);
+            return false;
+        }
+    }
     variables::versiontext = header;
+    LineReader r(f.lines);
+    r.next();
     readBody(r, select);
     if (!r.atEnd()) variables::BackgroundAnimation = numberLine(r);
     variables::ShowBlindNumber = exactOneLine(r);
@@ -243,10 +336,16 @@ bool readChecking(QIODevice& in, const SelectRow& select) {
     return true;
 }
 
-void readDesktop(QIODevice& in, const SelectRow& select) {
-    LineReader r(in);
+bool readDesktop(QIODevice& in, const SelectRow& select, QString* reason) {
+    const FileLines f = readLines(in, oldestLineCount);
+    if (f.tooLong) {
+        if (reason) *reason = tooLongLine(f.tooLong);
+        return false;
+    }
+    LineReader r(f.lines);
     variables::versiontext = r.next();
     readBody(r, select);
+    return true;
 }
 
 SoundFile resolveSound(const QString& pathText) {

@@ -60,12 +60,20 @@ BevelButton* bevel(QWidget* parent, const char* name, const QString& caption, QI
 // The checking reader on a named file. An error part-way through leaves the
 // settings read so far and counts as read.
 settingsfile::FileRead readGuarded(const QString& path, const settingsfile::SelectRow& select,
-                                   settingsfile::Source from = settingsfile::Source::Document) {
+                                   settingsfile::Source from = settingsfile::Source::Document,
+                                   QString* reason = nullptr) {
     try {
-        return settingsfile::readCheckingFile(path, select, from);
+        return settingsfile::readCheckingFile(path, select, from, reason);
     } catch (...) {
         return settingsfile::FileRead::Read;
     }
+}
+
+// A document refused for a line no field takes.
+void showTooLong(const QString& path, const QString& reason) {
+    Module1::ShowMessageBox(QStringLiteral("The settings could not be opened from \"%1\": %2")
+                                .arg(QDir::toNativeSeparators(path), reason),
+                            2);
 }
 
 } // namespace
@@ -333,25 +341,33 @@ bool Window1::_Instructions_Action() {
 }
 
 void Window1::setupdefaults() {
+    const bool atLaunch = !launched_;
+    launched_ = true;
     try {
         const QString file = defaults::autoSaveFile();
         if (file.isEmpty()) return;
         const QFileInfo info(file);
         if (info.exists() || info.isSymLink()) {
+            QString reason;
             if (readGuarded(
-                    file, [this](int row) { selectRow(row); }, settingsfile::Source::AutoSave) ==
-                settingsfile::FileRead::Read)
+                    file, [this](int row) { selectRow(row); }, settingsfile::Source::AutoSave,
+                    &reason) == settingsfile::FileRead::Read)
                 return;
             // A damaged auto-save file would leave the clock blank and
-            // auto-save off, so it would never be mended: the built-in
-            // settings take its place, auto-save among them, and the next
-            // start of a tournament writes a good file.
-            defaults::setBuiltin([this](int row) { selectRow(row); });
-            Module1::ShowMessageBox(
-                QStringLiteral("Invalid Settings File. The saved settings in \"%1\" could not "
-                               "be read, so the built-in settings are used.")
-                    .arg(QDir::toNativeSeparators(file)),
-                2);
+            // auto-save off, so it would never be mended: at launch the
+            // built-in settings take its place, auto-save among them, and the
+            // next start of a tournament writes a good file. At the end of a
+            // tournament the settings it ran with are better than those.
+            QString text =
+                QStringLiteral("Invalid Settings File. The saved settings in \"%1\" could not be "
+                               "read, so %2.")
+                    .arg(QDir::toNativeSeparators(file),
+                         atLaunch ? QStringLiteral("the built-in settings are used")
+                                  : QStringLiteral("the settings of the tournament just ended "
+                                                   "are kept"));
+            if (!reason.isEmpty()) text += QLatin1Char(' ') + reason;
+            if (atLaunch) defaults::setBuiltin([this](int row) { selectRow(row); });
+            Module1::ShowMessageBox(text, 2);
             return;
         }
         defaults::setBuiltin([this](int row) { selectRow(row); });
@@ -376,8 +392,15 @@ void Window1::SaveSettings(const QString& path) {
 }
 
 void Window1::ReadSettings(const QString& path) {
-    if (readGuarded(path, [this](int row) { selectRow(row); }) == settingsfile::FileRead::Refused)
+    QString reason;
+    if (readGuarded(
+            path, [this](int row) { selectRow(row); }, settingsfile::Source::Document, &reason) !=
+        settingsfile::FileRead::Refused)
+        return;
+    if (reason.isEmpty())
         Module1::ShowMessageBox(QStringLiteral("Invalid Settings File. "), 2);
+    else
+        showTooLong(path, reason);
 }
 
 void Window1::doubleclick(const QString& path) {
@@ -388,6 +411,11 @@ void Window1::doubleclick(const QString& path) {
         platform::current().message(m);
         return;
     }
-    settingsfile::readDesktop(f, [this](int row) { selectRow(row); });
+    QString reason;
+    if (!settingsfile::readDesktop(
+            f, [this](int row) { selectRow(row); }, &reason)) {
+        showTooLong(path, reason);
+        return;
+    }
     settingsfile::reloadCustomSounds();
 }

@@ -17,6 +17,8 @@ class Window1 : public platform::SingleWindow<Window1, QMainWindow> {
     Window1();
 
     // Loads the auto-save file when there is one, else the built-in defaults.
+    // An auto-save file that cannot be read gives the built-in settings at
+    // launch; at the end of a tournament the settings it ran with stay.
     void setupdefaults();
     // Writes the auto-save file; creates the data folder when it is missing.
     // Throws settingsfile::WriteError.
@@ -132,4 +134,7 @@ class Window1 : public platform::SingleWindow<Window1, QMainWindow> {
     QFrame* Separator8_ = nullptr;
     QLabel* StaticText11_ = nullptr;
     BevelButton* PushButton6_ = nullptr;
+    // The settings were loaded once, as the window opened at launch: every
+    // later load ends a tournament.
+    bool launched_ = false;
 };

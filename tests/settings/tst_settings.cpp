@@ -438,8 +438,8 @@ void TestSettings::damagedFiles_data() {
         many << QStringLiteral("999");
     QTest::newRow("10,000 lines, the rest ignored") << joined(many) << true << lines;
     QStringList longLine = lines;
-    longLine[sl::at(sl::welcometext)] = QString(1024 * 1024, QLatin1Char('W'));
-    QTest::newRow("1 MB line") << joined(longLine) << true << longLine;
+    longLine[sl::at(sl::welcometext)] = QString(10000, QChar(0x20AC));
+    QTest::newRow("a line as long as a field takes") << joined(longLine) << true << longLine;
     QTest::newRow("no trailing line end") << joined(lines, "\n", false) << true << lines;
     QTest::newRow("CRLF line ends") << joined(lines, "\r\n") << true << lines;
     QStringList nul = lines;
@@ -675,53 +675,78 @@ void TestSettings::largestTypedTextsReadBackWhole() {
 }
 
 void TestSettings::writerKeepsWithinTheReadersCap_data() {
-    QTest::addColumn<qint64>("over"); // bytes past the 4 MiB cap
-    QTest::addColumn<QString>("size");
-    QTest::newRow("exactly 4 MiB") << qint64(0) << "";
-    QTest::newRow("one byte more") << qint64(1) << "4,194,305";
-    QTest::newRow("a 16 MB text from an older file") << qint64(12 * 1024 * 1024) << "16,777,216";
+    QTest::addColumn<int>("line");   // the setting's line, which gets the text
+    QTest::addColumn<int>("length"); // characters
+    QTest::addColumn<QString>("error");
+    // 1.5 million replacement characters (what 0xFF bytes read as) become
+    // 4.5 MB when written. The rest of the built-in settings take 2,980 bytes.
+    QTest::newRow("1.5 million 3-byte characters in the top message")
+        << int(sl::welcometext) << 1500000
+        << "they would take 4,501,340 bytes, more than a settings file may hold (4,194,304 "
+           "bytes). The longest text is \"Message For Top Of Timer Window\" in the window "
+           "\"Appearance Settings\", with 1,500,000 characters: shorten it and try again.";
+    QTest::newRow("10,001 characters in the bottom message")
+        << int(sl::scrolltext) << 10001
+        << "\"Extra Message For Bottom Rotating Text\" in the window \"Appearance Settings\" "
+           "holds 10,001 characters, more than a field takes (10,000 characters). Shorten it "
+           "and try again.";
+    QTest::newRow("10,001 characters in the message of break 25")
+        << int(sl::breaktext(25)) << 10001
+        << "\"Message For Break # 25\" in the window \"Break Setup\" holds 10,001 characters, "
+           "more than a field takes (10,000 characters). Shorten it and try again.";
+    QTest::newRow("10,001 characters in the payout of rank 30")
+        << int(sl::npayout(30)) << 10001
+        << "the payout of rank 30 in the window \"Player and Buy-In Configuration\" holds 10,001 "
+           "characters, more than a field takes (10,000 characters). Shorten it and try again.";
+    QTest::newRow("10,001 characters in the currency symbol")
+        << int(sl::gcurrency) << 10001
+        << "\"Currency Symbol\" in the window \"Kestrova Prefs\" holds 10,001 characters, more "
+           "than a field takes (10,000 characters). Shorten it and try again.";
+    QTest::newRow("10,000 characters are written") << int(sl::welcometext) << 10000 << "";
 }
 
-// A text longer than a field takes can still come from an older file or from
-// code: the writer never makes a file its reader would refuse, and keeps the
-// old one instead.
+// A text longer than a field takes can only come from code now, yet the
+// writer never makes a file its reader would refuse: it keeps the old one
+// and names the setting to shorten.
 void TestSettings::writerKeepsWithinTheReadersCap() {
-    QFETCH(qint64, over);
-    QFETCH(QString, size);
-    distinctiveSettings();
+    QFETCH(int, line);
+    QFETCH(int, length);
+    QFETCH(QString, error);
+    defaultLines();
     const QString path = testenv::home() + QStringLiteral("/cap.kvr");
     settingsfile::write(path);
     const QByteArray old = [&] {
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }();
-    variables::welcometext.clear();
-    qint64 rest = 0;
-    for (const QString& line : settingsfile::compose())
-        rest += line.toUtf8().size() + 1;
-    variables::welcometext = QString(4 * 1024 * 1024 - rest + over, QLatin1Char('W'));
+    QCOMPARE(old.size() - QByteArray("Hold'em Tournament").size(), 1340);
+    const QString text(length, QChar(0xFFFD));
+    using namespace variables;
+    if (line == sl::welcometext) welcometext = text;
+    if (line == sl::scrolltext) scrolltext = text;
+    if (line == sl::breaktext(25)) breaktext[25] = text;
+    if (line == sl::npayout(30)) npayout[30] = text;
+    if (line == sl::gcurrency) gcurrency = text;
     const QStringList wanted = settingsfile::compose();
+    QCOMPARE(wanted.at(sl::at(line)), text);
 
-    QString error;
+    QString message;
     try {
         settingsfile::write(path);
     } catch (const settingsfile::WriteError& e) {
-        error = e.message();
+        message = e.message();
     }
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
-    if (over == 0) {
-        QVERIFY2(error.isEmpty(), qPrintable(error));
-        QCOMPARE(f.size(), qint64(4 * 1024 * 1024));
+    if (error.isEmpty()) {
+        QVERIFY2(message.isEmpty(), qPrintable(message));
         variables::resetToStartValues();
         QCOMPARE(settingsfile::readCheckingFile(path, {}), settingsfile::FileRead::Read);
         QCOMPARE(settingsfile::compose(), wanted);
         return;
     }
-    QCOMPARE(error, QStringLiteral("The settings could not be saved to \"%1\": they would take "
-                                   "%2 bytes, more than a settings file may hold (4,194,304 "
-                                   "bytes). Shorten the longest texts and try again.")
-                        .arg(path, size));
+    QCOMPARE(message,
+             QStringLiteral("The settings could not be saved to \"%1\": ").arg(path) + error);
     QCOMPARE(f.readAll(), old);
 }
 
