@@ -13,6 +13,7 @@
 #include "state/defaults.h"
 #include "state/variables.h"
 #include "testenv.h"
+#include "unixsocket.h"
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
@@ -425,6 +426,23 @@ QString prefsBase() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
 }
 
+// The data folder and its old place, for a test of the one-time copy: gone
+// before the test and after it, whatever the test left there.
+struct CopyFolders {
+    const QString target = dataBase() + QStringLiteral("/Kestrova");
+    const QString source = prefsBase() + QStringLiteral("/Kestrova");
+    CopyFolders() { clear(); }
+    ~CopyFolders() { clear(); }
+    CopyFolders(const CopyFolders&) = delete;
+    CopyFolders& operator=(const CopyFolders&) = delete;
+    void clear() const {
+        for (const QString& path : {target, source}) {
+            QDir(path).removeRecursively();
+            QFile::remove(path);
+        }
+    }
+};
+
 using fixtures::defaultLines;
 using fixtures::joined;
 namespace sl = settingsline;
@@ -444,11 +462,9 @@ void TestApp::dataFolderCopy() {
     QFETCH(bool, inPrefs);
     QFETCH(QString, inData);
     QFETCH(bool, copied);
-    const QString target = dataBase() + QStringLiteral("/Kestrova");
-    const QString source = prefsBase() + QStringLiteral("/Kestrova");
-    QDir(target).removeRecursively();
-    QFile::remove(target);
-    QDir(source).removeRecursively();
+    const CopyFolders folders;
+    const QString& target = folders.target;
+    const QString& source = folders.source;
     if (inPrefs) {
         testenv::writeFile(source + QStringLiteral("/allsettings.config"),
                            "1.0 - Kestrova Data File\n");
@@ -463,9 +479,6 @@ void TestApp::dataFolderCopy() {
     if (inPrefs)
         QVERIFY(QFile::exists(source + QStringLiteral("/allsettings.config"))); // left in place
     if (inData.isEmpty() && !inPrefs) QVERIFY(!QFileInfo::exists(target));
-    QDir(target).removeRecursively();
-    QFile::remove(target);
-    QDir(source).removeRecursively();
 }
 
 void TestApp::dataFolderCopyFollowsNoLinks_data() {
@@ -480,10 +493,9 @@ void TestApp::dataFolderCopyFollowsNoLinks_data() {
 // depth no data folder has: it always ends, at once, with a small copy.
 void TestApp::dataFolderCopyFollowsNoLinks() {
     QFETCH(QString, kind);
-    const QString target = dataBase() + QStringLiteral("/Kestrova");
-    const QString source = prefsBase() + QStringLiteral("/Kestrova");
-    QDir(target).removeRecursively();
-    QDir(source).removeRecursively();
+    const CopyFolders folders;
+    const QString& target = folders.target;
+    const QString& source = folders.source;
     testenv::writeFile(source + QStringLiteral("/allsettings.config"),
                        "1.0 - Kestrova Data File\n");
     std::unique_ptr<testenv::Fifo> fifo;
@@ -527,17 +539,14 @@ void TestApp::dataFolderCopyFollowsNoLinks() {
         QVERIFY(!QFileInfo::exists(target + QStringLiteral("/pipe")));
     if (kind == QLatin1String("deep")) QVERIFY(QDir(target + QStringLiteral("/d/d/d")).exists());
     fifo.reset();
-    QDir(target).removeRecursively();
-    QDir(source).removeRecursively();
 }
 
 // The copy takes the files the program can read back; a huge (sparse) file
 // stays behind instead of filling the disk on the first start.
 void TestApp::dataFolderCopyTakesOnlyWhatCanBeRead() {
-    const QString target = dataBase() + QStringLiteral("/Kestrova");
-    const QString source = prefsBase() + QStringLiteral("/Kestrova");
-    QDir(target).removeRecursively();
-    QDir(source).removeRecursively();
+    const CopyFolders folders;
+    const QString& target = folders.target;
+    const QString& source = folders.source;
     QDir().mkpath(source + QStringLiteral("/sub"));
     const QByteArray header("1.0 - Kestrova Data File\n");
     testenv::writeFile(source + QStringLiteral("/allsettings.config"), header);
@@ -553,8 +562,6 @@ void TestApp::dataFolderCopyTakesOnlyWhatCanBeRead() {
     QVERIFY(!QFileInfo::exists(target + QStringLiteral("/sub/over.kvr")));
     // Left in the old folder.
     QCOMPARE(QFileInfo(source + QStringLiteral("/huge.kvr")).size(), qint64(4) << 30);
-    QDir(target).removeRecursively();
-    QDir(source).removeRecursively();
 }
 
 void TestApp::documentFromTheDesktop() {
@@ -789,13 +796,10 @@ void TestApp::liveSocketIsNeverTaken() {
     QFETCH(bool, takenOver);
     const QString name = testenv::home() + QStringLiteral("/runtime/handover-live");
     QFile::remove(name);
-    sockaddr_un addr{};
-    addr.sun_family = AF_UNIX;
-    const QByteArray native = QFile::encodeName(name);
-    memcpy(addr.sun_path, native.constData(), size_t(native.size()));
+    const sockaddr_un addr = unixsocket::address(name);
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     QVERIFY(fd >= 0);
-    QCOMPARE(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    QCOMPARE(::bind(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr), 0);
     QLocalServer silent; // accepts, reads nothing, answers nothing
     std::vector<int> queued;
     if (holder == QLatin1String("stale")) {
@@ -809,7 +813,7 @@ void TestApp::liveSocketIsNeverTaken() {
         QCOMPARE(::listen(fd, 0), 0);
         for (int i = 0; i < 4; ++i) {
             const int c = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
-            ::connect(c, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+            ::connect(c, reinterpret_cast<const sockaddr*>(&addr), sizeof addr);
             queued.push_back(c);
         }
     }
@@ -942,16 +946,13 @@ void TestApp::handOverOnlyFromThisUser() {
     ::chmod(QFile::encodeName(name).constData(), 0777);
     QSignalSpy spy(&running, &handover::Receiver::documents);
 
-    sockaddr_un addr{};
-    addr.sun_family = AF_UNIX;
-    const QByteArray native = QFile::encodeName(name);
-    QVERIFY(size_t(native.size()) < sizeof addr.sun_path);
-    memcpy(addr.sun_path, native.constData(), size_t(native.size()));
+    const sockaddr_un addr = unixsocket::address(name);
+    QVERIFY(addr.sun_path[0] != '\0');
     const pid_t child = ::fork();
     if (child == 0) {
         if (::setuid(65534) != 0) ::_exit(2);
         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0)
+        if (fd < 0 || ::connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0)
             ::_exit(3);
         const char evil[] = "/from/another/user.kvr";
         if (::write(fd, evil, sizeof evil) != ssize_t(sizeof evil)) ::_exit(4);
@@ -1019,10 +1020,9 @@ void TestApp::dataFolderCopyCaps_data() {
 void TestApp::dataFolderCopyCaps() {
     QFETCH(QString, kind);
     QFETCH(bool, overTheCap);
-    const QString target = dataBase() + QStringLiteral("/Kestrova");
-    const QString source = prefsBase() + QStringLiteral("/Kestrova");
-    QDir(target).removeRecursively();
-    QDir(source).removeRecursively();
+    const CopyFolders folders;
+    const QString& target = folders.target;
+    const QString& source = folders.source;
     const QByteArray header("1.0 - Kestrova Data File\n");
     testenv::writeFile(source + QStringLiteral("/allsettings.config"), header);
     const qint64 mib = 1024 * 1024;
@@ -1075,17 +1075,14 @@ void TestApp::dataFolderCopyCaps() {
         QCOMPARE(itemsUnder(target).size(), 10000);
     }
     QVERIFY(QFileInfo::exists(source + QLatin1Char('/') + last)); // the old folder keeps all
-    QDir(target).removeRecursively();
-    QDir(source).removeRecursively();
 }
 
 // The program replaces its settings files later; a copy it may not write
 // into would refuse every save.
 void TestApp::dataFolderCopyCanBeWritten() {
-    const QString target = dataBase() + QStringLiteral("/Kestrova");
-    const QString source = prefsBase() + QStringLiteral("/Kestrova");
-    QDir(target).removeRecursively();
-    QDir(source).removeRecursively();
+    const CopyFolders folders;
+    const QString& target = folders.target;
+    const QString& source = folders.source;
     testenv::writeFile(source + QStringLiteral("/allsettings.config"),
                        "1.0 - Kestrova Data File\n");
     testenv::writeFile(source + QStringLiteral("/saved/my.kvr"), "1.0 - Kestrova Data File\n");
@@ -1108,8 +1105,6 @@ void TestApp::dataFolderCopyCanBeWritten() {
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QFile::setPermissions(source + QStringLiteral("/saved"),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QDir(target).removeRecursively();
-    QDir(source).removeRecursively();
 }
 
 // The sender's own look at the other end: a socket of another user's gets
@@ -1120,11 +1115,8 @@ void TestApp::senderHandsOverOnlyToThisUser() {
     QVERIFY(open.isValid());
     ::chmod(QFile::encodeName(open.path()).constData(), 0777);
     const QString name = open.path() + QStringLiteral("/handover");
-    sockaddr_un addr{};
-    addr.sun_family = AF_UNIX;
-    const QByteArray native = QFile::encodeName(name);
-    QVERIFY(size_t(native.size()) < sizeof addr.sun_path);
-    memcpy(addr.sun_path, native.constData(), size_t(native.size()));
+    const sockaddr_un addr = unixsocket::address(name);
+    QVERIFY(addr.sun_path[0] != '\0');
     int ready[2];
     QCOMPARE(::pipe(ready), 0);
     const pid_t child = ::fork();
@@ -1132,10 +1124,11 @@ void TestApp::senderHandsOverOnlyToThisUser() {
         // Listens as another user, answers as our program would, and tells
         // how many bytes reached it.
         ::close(ready[0]);
+        // Only calls that are safe after a fork, on what was made before it.
         ::alarm(20); // ends it should the test fail to connect
         if (::setuid(65534) != 0) ::_exit(2);
         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+        if (fd < 0 || ::bind(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0 ||
             ::listen(fd, 4) != 0)
             ::_exit(3);
         char one = 1;

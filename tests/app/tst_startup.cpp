@@ -10,6 +10,7 @@
 #include "state/defaults.h"
 #include "state/variables.h"
 #include "testenv.h"
+#include "unixsocket.h"
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -20,9 +21,6 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QUrl>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 #include <vector>
 
@@ -188,15 +186,8 @@ void TestStartup::unansweredHandOverOpensTheDocumentHere() {
     QLocalServer server;
     int fd = -1;
     if (peer == QLatin1String("never accepts")) {
-        sockaddr_un addr{};
-        addr.sun_family = AF_UNIX;
-        const QByteArray native = QFile::encodeName(name);
-        QVERIFY(size_t(native.size()) < sizeof addr.sun_path);
-        memcpy(addr.sun_path, native.constData(), size_t(native.size()));
-        fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        fd = unixsocket::listener(name, 4);
         QVERIFY(fd >= 0);
-        QCOMPARE(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-        QCOMPARE(::listen(fd, 4), 0);
     } else {
         QVERIFY(server.listen(name));
         connect(&server, &QLocalServer::newConnection, &server, [&server, peer] {
