@@ -1056,10 +1056,7 @@ void TestApp::dataFolderCopyCaps() {
         last = QStringLiteral("sub/inner");
     }
 
-    QElapsedTimer t;
-    t.start();
     modINICheck::CheckINILocation(QStringLiteral("Kestrova"));
-    qInfo("copied in %lld ms", t.elapsed());
     QCOMPARE(QFileInfo(target + QStringLiteral("/allsettings.config")).size(), header.size());
     QCOMPARE(QFileInfo::exists(target + QLatin1Char('/') + last), !overTheCap);
     if (kind == QLatin1String("depth"))
