@@ -91,6 +91,8 @@ class TestApp : public QObject {
     void idleOrSlowConnectionsDoNotKeepASenderOut_data();
     void idleOrSlowConnectionsDoNotKeepASenderOut();
     void overlappingHandOversArriveWholeInOrder();
+    void handOverCapHoldsToTheByte_data();
+    void handOverCapHoldsToTheByte();
 };
 
 void TestApp::bignums_data() {
@@ -1239,6 +1241,39 @@ void TestApp::overlappingHandOversArriveWholeInOrder() {
                      spy.at(3).at(0).toStringList().value(0)};
     both.sort();
     QCOMPARE(both, (QStringList{QStringLiteral("/a.kvr"), QStringLiteral("/b.kvr")}));
+}
+
+void TestApp::handOverCapHoldsToTheByte_data() {
+    QTest::addColumn<int>("size"); // of the whole hand-over, its end mark included
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("256 KiB") << 262144 << true;
+    QTest::newRow("256 KiB and 1 byte") << 262145 << false;
+}
+
+// One path as long as the cap allows is taken and answered; one byte more
+// and the hand-over is dropped whole, unanswered.
+void TestApp::handOverCapHoldsToTheByte() {
+    QFETCH(int, size);
+    QFETCH(bool, taken);
+    const QString name = testenv::home() + QStringLiteral("/runtime/handover-cap");
+    handover::Receiver running;
+    QVERIFY(running.listen(name));
+    QSignalSpy spy(&running, &handover::Receiver::documents);
+    const QByteArray path = '/' + QByteArray(size - 3, 'p');
+    QLocalSocket start;
+    start.connectToServer(name);
+    QVERIFY(start.waitForConnected(1000));
+    start.write(path + '\0' + '\0');
+    if (taken) {
+        QTRY_COMPARE(start.bytesAvailable(), qint64(1));
+        QCOMPARE(start.readAll(), QByteArray(1, handover::received));
+        QTRY_COMPARE(spy.size(), 1);
+        QCOMPARE(spy.at(0).at(0).toStringList(), QStringList{QString::fromLatin1(path)});
+    } else {
+        QTRY_COMPARE(start.state(), QLocalSocket::UnconnectedState);
+        QCOMPARE(start.bytesAvailable(), qint64(0));
+        QCOMPARE(spy.size(), 0);
+    }
 }
 
 KESTROVA_TEST_MAIN(TestApp)
