@@ -38,6 +38,9 @@ void Event_Open() {
         QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(*icon)));
     }
     modINICheck::CheckINILocation(QStringLiteral("Kestrova"));
+    // Said now, not at the first "Start Tournament" that fails to save.
+    const QString trouble = modINICheck::dataFolderTrouble(QStringLiteral("Kestrova"));
+    if (!trouble.isEmpty()) Module1::ShowMessageBox(trouble, 2);
 }
 
 void Event_Close() {

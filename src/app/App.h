@@ -24,8 +24,9 @@ class Application : public QApplication {
 // another QApplication (the tests).
 Application* instance();
 
-// Once at start: auto-quit on, the application icon made see-through, and
-// the one-time copy of the data folder from its old place.
+// Once at start: auto-quit on, the application icon made see-through, the
+// one-time copy of the data folder from its old place, and a message naming
+// the data folder when no settings could be saved in it.
 void Event_Open();
 // When the application closes.
 void Event_Close();

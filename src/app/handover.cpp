@@ -1,11 +1,13 @@
 #include "app/handover.h"
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QTimer>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -77,28 +79,82 @@ QString serverName() {
     return QDir(dir).filePath(QStringLiteral("Kestrova-%1.socket").arg(::getuid()));
 }
 
-bool sendToRunning(const QStringList& files, const QString& name) {
-    if (name.isEmpty()) return false;
-    QLocalSocket s;
-    s.connectToServer(name);
-    if (!s.waitForConnected(1000)) return false;
-    // Our paths go to our own program only.
-    if (!peerIsUs(s.socketDescriptor())) return false;
-    // Paths may hold any character but NUL.
+namespace {
+
+// The paths as one hand-over, whole paths only, the end mark included.
+QByteArray message(const QStringList& files) {
     QByteArray data;
     for (const QString& f : files) {
-        const QByteArray path = QFileInfo(f).absoluteFilePath().toUtf8() + '\0';
-        if (data.size() + path.size() > maxBytes) break;
+        const QByteArray path = QFileInfo(f).absoluteFilePath().toUtf8();
+        // An empty path would read as the end.
+        if (path.isEmpty() || path.contains('\0')) continue;
+        if (data.size() + path.size() + 2 > maxBytes) break;
         data += path;
+        data += '\0';
     }
-    if (!data.isEmpty()) {
-        s.write(data);
-        if (!s.waitForBytesWritten(2000)) return false;
-    }
-    s.disconnectFromServer();
-    if (s.state() != QLocalSocket::UnconnectedState) s.waitForDisconnected(2000);
-    return true;
+    data += '\0';
+    return data;
 }
+
+// Where the hand-over in data ends (the index of its end mark), or -1 while
+// it is not complete. No path is empty, so the first empty one is the end.
+qsizetype endOf(const QByteArray& data) {
+    if (data.startsWith('\0')) return 0;
+    const qsizetype at = data.indexOf(QByteArrayView("\0\0", 2));
+    return at < 0 ? -1 : at + 1;
+}
+
+} // namespace
+
+bool sendToRunning(const QStringList& files, const QString& name, int waitMs) {
+    if (name.isEmpty()) return false;
+    const QByteArray data = message(files);
+    enum class Outcome { Waiting, Received, Failed };
+    Outcome outcome = Outcome::Waiting;
+    QLocalSocket s;
+    QEventLoop loop;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QByteArray reply;
+    auto end = [&](Outcome o) {
+        if (outcome != Outcome::Waiting) return;
+        outcome = o;
+        loop.quit();
+    };
+    // Anything but the one answer byte is no answer of our program's.
+    auto settle = [&] {
+        if (s.bytesAvailable() > 0) reply += s.readAll();
+        if (!reply.isEmpty())
+            end(reply == QByteArray(1, received) ? Outcome::Received : Outcome::Failed);
+    };
+    QObject::connect(&s, &QLocalSocket::connected, &loop, [&] {
+        // Our paths go to our own program only.
+        if (!peerIsUs(s.socketDescriptor()) || s.write(data) != data.size()) end(Outcome::Failed);
+    });
+    QObject::connect(&s, &QLocalSocket::readyRead, &loop, settle);
+    // Closed or failed before it answered: it may never have read a byte.
+    auto gone = [&] {
+        settle();
+        end(Outcome::Failed);
+    };
+    QObject::connect(&s, &QLocalSocket::disconnected, &loop, gone);
+    QObject::connect(&s, &QLocalSocket::errorOccurred, &loop, gone);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, [&] { end(Outcome::Failed); });
+    deadline.start(std::max(waitMs, 0));
+    s.connectToServer(name);
+    if (outcome == Outcome::Waiting) loop.exec();
+    // Whatever the program did not take by now, this start opens itself.
+    QObject::disconnect(&s, nullptr, &loop, nullptr);
+    s.abort();
+    return outcome == Outcome::Received;
+}
+
+struct Receiver::Connection {
+    enum class State { Reading, Answered, Dropped };
+    QLocalSocket* socket = nullptr;
+    QByteArray buffer;
+    State state = State::Reading;
+};
 
 Receiver::Receiver(QObject* parent)
     : QObject(parent), server_(new QLocalServer(this)), watch_(new QTimer(this)) {
@@ -110,48 +166,77 @@ Receiver::Receiver(QObject* parent)
 
 void Receiver::accept() {
     while (QLocalSocket* c = server_->nextPendingConnection()) {
-        // Each connection holds a descriptor until it ends: past the cap a
-        // local flood is refused at once instead of using them all up.
-        if (connections_ >= maxConnections || !peerIsUs(c->socketDescriptor())) {
+        if (!peerIsUs(c->socketDescriptor())) {
             c->abort();
             c->deleteLater();
             continue;
         }
-        ++connections_;
-        connect(c, &QObject::destroyed, this, [this] { --connections_; });
-        auto buffer = std::make_shared<QByteArray>();
-        auto done = std::make_shared<bool>(false);
-        // A hand-over that grows too large or takes too long is dropped
-        // whole: it is not one of ours.
-        auto drop = [c, done] {
-            if (*done) return;
-            *done = true;
-            c->abort();
-            c->deleteLater();
-        };
-        auto take = [c, buffer, drop] {
-            *buffer += c->read(maxBytes + 1 - buffer->size());
-            if (buffer->size() > maxBytes) drop();
-        };
-        auto finish = [this, c, buffer, done, take] {
-            if (*done) return;
-            take();
-            if (*done) return;
-            *done = true;
-            c->deleteLater();
-            // Every path ends with a NUL: a tail without one was cut off.
-            QList<QByteArray> parts = buffer->split('\0');
-            parts.removeLast();
-            QStringList files;
-            for (const QByteArray& part : parts)
-                if (!part.isEmpty()) files << QString::fromUtf8(part);
-            emit documents(files);
-        };
-        connect(c, &QLocalSocket::readyRead, c, take);
-        connect(c, &QLocalSocket::disconnected, this, finish);
-        QTimer::singleShot(timeout_, c, drop);
-        if (c->state() == QLocalSocket::UnconnectedState) finish();
+        // Make room: the longest waiting goes, unless all it sent has come
+        // in meanwhile. A start whose connection goes gets no answer and
+        // opens its documents itself.
+        while (open_.size() >= size_t(maxConnections)) {
+            const ConnectionPtr oldest = open_.front();
+            read(oldest);
+            if (oldest->state == Connection::State::Reading) drop(oldest);
+        }
+        auto conn = std::make_shared<Connection>();
+        conn->socket = c;
+        open_.push_back(conn);
+        connect(c, &QLocalSocket::readyRead, this, [this, conn] { read(conn); });
+        connect(c, &QLocalSocket::disconnected, this, [this, conn] {
+            read(conn);
+            drop(conn);
+        });
+        // A hand-over that takes too long is dropped whole: a start sends
+        // everything at once.
+        QTimer::singleShot(timeout_, c, [this, conn] { drop(conn); });
+        read(conn);
     }
+}
+
+void Receiver::read(const ConnectionPtr& conn) {
+    if (conn->state != Connection::State::Reading) return;
+    QLocalSocket* c = conn->socket;
+    if (c->isOpen()) conn->buffer += c->read(maxBytes + 1 - conn->buffer.size());
+    const qsizetype end = endOf(conn->buffer);
+    if (end >= 0 && end < maxBytes) {
+        answer(conn, end);
+        return;
+    }
+    // Too large for one of ours, or closed before its end: dropped whole.
+    if (conn->buffer.size() > maxBytes || c->state() == QLocalSocket::UnconnectedState) drop(conn);
+}
+
+void Receiver::answer(const ConnectionPtr& conn, qsizetype end) {
+    conn->state = Connection::State::Answered;
+    release(conn);
+    QLocalSocket* c = conn->socket;
+    QStringList files;
+    for (const QByteArray& part : conn->buffer.left(end).split('\0'))
+        if (!part.isEmpty()) files << QString::fromUtf8(part);
+    conn->buffer.clear();
+    // A start that is gone already opens its documents itself: they are
+    // taken only when the answer could be sent.
+    const bool told =
+        c->state() == QLocalSocket::ConnectedState && c->write(&received, 1) == 1 && c->flush();
+    c->disconnectFromServer();
+    if (!told) return;
+    // From the event loop, after this connection is settled: opening a
+    // document may show a box, and more hand-overs arrive meanwhile.
+    QMetaObject::invokeMethod(
+        this, [this, files] { emit documents(files); }, Qt::QueuedConnection);
+}
+
+void Receiver::drop(const ConnectionPtr& conn) {
+    if (conn->state == Connection::State::Reading) conn->state = Connection::State::Dropped;
+    release(conn);
+    conn->socket->abort();
+    conn->socket->deleteLater();
+}
+
+void Receiver::release(const ConnectionPtr& conn) {
+    const auto it = std::find(open_.begin(), open_.end(), conn);
+    if (it != open_.end()) open_.erase(it);
 }
 
 bool Receiver::listen(const QString& name) {

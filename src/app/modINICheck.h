@@ -5,9 +5,16 @@ namespace modINICheck {
 
 // Copies the folder `name` from the user's preferences folder to the
 // application-data folder, once: only while the application-data folder has
-// no item of that name. Only folders, links (as links) and ordinary files
-// the program could read back are copied (see the README for what stays
-// behind). Every failure is silent.
+// no item of that name, and only when the old item is a folder. Only
+// folders, links (as links) and ordinary files the program could read back
+// are copied, within caps on depth, bytes and items (see the README for what
+// stays behind). Every failure is silent.
 void CheckINILocation(const QString& name);
+
+// What keeps the program from saving its settings in the folder `name` of
+// the application-data folder, as a message for the director that names the
+// path; empty when all is well. A folder that is missing is made. Whatever
+// stands in the folder's place is left alone: it may be the director's own.
+QString dataFolderTrouble(const QString& name);
 
 } // namespace modINICheck

@@ -40,7 +40,8 @@ Running::Running() : inbox_([](const QString& f) { App::Event_OpenDocument(f); }
                      });
 }
 
-std::unique_ptr<Running> begin(const QStringList& arguments, const QString& handoverName) {
+std::unique_ptr<Running> begin(const QStringList& arguments, const QString& handoverName,
+                               int handoverWaitMs) {
     QCoreApplication::setApplicationName(QStringLiteral("Kestrova"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KESTROVA_VERSION));
 
@@ -49,8 +50,10 @@ std::unique_ptr<Running> begin(const QStringList& arguments, const QString& hand
     for (const QString& a : arguments.mid(1))
         files << (a.startsWith(QLatin1String("file:")) ? QUrl(a).toLocalFile() : a);
 
-    // One program per user: a second start hands its documents over and ends.
-    if (handover::sendToRunning(files, handoverName)) return nullptr;
+    // One program per user: a second start hands its documents over and
+    // ends, but only once the running program has them; otherwise it runs
+    // on its own and opens them itself.
+    if (handover::sendToRunning(files, handoverName, handoverWaitMs)) return nullptr;
     auto running = std::make_unique<Running>();
     running->receiver().listen(handoverName);
 

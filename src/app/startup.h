@@ -38,10 +38,13 @@ class Running {
 // documents on the command line (arguments as QCoreApplication::arguments()
 // gives them, the program first), the hand-over to a program already
 // running, the menu bar, the application's open step, the setup window and
-// the documents. Null when a running program took the documents over: this
-// start has nothing more to do.
+// the documents. Null when a running program answered that it took the
+// documents over: this start has nothing more to do. A program that does
+// not answer within handoverWaitMs is left alone, and this start opens its
+// documents itself.
 std::unique_ptr<Running> begin(const QStringList& arguments,
-                               const QString& handoverName = handover::serverName());
+                               const QString& handoverName = handover::serverName(),
+                               int handoverWaitMs = handover::answerMs);
 
 // The whole program: the process, the file types, the application object,
 // begin(), and the event loop until the program quits.

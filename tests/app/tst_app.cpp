@@ -13,6 +13,7 @@
 #include "state/defaults.h"
 #include "state/variables.h"
 #include "testenv.h"
+#include "unixsocket.h"
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
@@ -28,6 +29,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <limits>
 #include <memory>
 #include <pwd.h>
@@ -82,6 +84,15 @@ class TestApp : public QObject {
     void handOverSurvivesRunningOutOfDescriptors();
     void handOverOnlyFromThisUser();
     void applicationOpenMakesIconSeeThrough();
+    void dataFolderCopyCaps_data();
+    void dataFolderCopyCaps();
+    void dataFolderCopyCanBeWritten();
+    void senderHandsOverOnlyToThisUser();
+    void idleOrSlowConnectionsDoNotKeepASenderOut_data();
+    void idleOrSlowConnectionsDoNotKeepASenderOut();
+    void overlappingHandOversArriveWholeInOrder();
+    void handOverCapHoldsToTheByte_data();
+    void handOverCapHoldsToTheByte();
 };
 
 void TestApp::bignums_data() {
@@ -417,6 +428,23 @@ QString prefsBase() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
 }
 
+// The data folder and its old place, for a test of the one-time copy: gone
+// before the test and after it, whatever the test left there.
+struct CopyFolders {
+    const QString target = dataBase() + QStringLiteral("/Kestrova");
+    const QString source = prefsBase() + QStringLiteral("/Kestrova");
+    CopyFolders() { clear(); }
+    ~CopyFolders() { clear(); }
+    CopyFolders(const CopyFolders&) = delete;
+    CopyFolders& operator=(const CopyFolders&) = delete;
+    void clear() const {
+        for (const QString& path : {target, source}) {
+            QDir(path).removeRecursively();
+            QFile::remove(path);
+        }
+    }
+};
+
 using fixtures::defaultLines;
 using fixtures::joined;
 namespace sl = settingsline;
@@ -436,11 +464,9 @@ void TestApp::dataFolderCopy() {
     QFETCH(bool, inPrefs);
     QFETCH(QString, inData);
     QFETCH(bool, copied);
-    const QString target = dataBase() + QStringLiteral("/Kestrova");
-    const QString source = prefsBase() + QStringLiteral("/Kestrova");
-    QDir(target).removeRecursively();
-    QFile::remove(target);
-    QDir(source).removeRecursively();
+    const CopyFolders folders;
+    const QString& target = folders.target;
+    const QString& source = folders.source;
     if (inPrefs) {
         testenv::writeFile(source + QStringLiteral("/allsettings.config"),
                            "1.0 - Kestrova Data File\n");
@@ -455,9 +481,6 @@ void TestApp::dataFolderCopy() {
     if (inPrefs)
         QVERIFY(QFile::exists(source + QStringLiteral("/allsettings.config"))); // left in place
     if (inData.isEmpty() && !inPrefs) QVERIFY(!QFileInfo::exists(target));
-    QDir(target).removeRecursively();
-    QFile::remove(target);
-    QDir(source).removeRecursively();
 }
 
 void TestApp::dataFolderCopyFollowsNoLinks_data() {
@@ -472,10 +495,9 @@ void TestApp::dataFolderCopyFollowsNoLinks_data() {
 // depth no data folder has: it always ends, at once, with a small copy.
 void TestApp::dataFolderCopyFollowsNoLinks() {
     QFETCH(QString, kind);
-    const QString target = dataBase() + QStringLiteral("/Kestrova");
-    const QString source = prefsBase() + QStringLiteral("/Kestrova");
-    QDir(target).removeRecursively();
-    QDir(source).removeRecursively();
+    const CopyFolders folders;
+    const QString& target = folders.target;
+    const QString& source = folders.source;
     testenv::writeFile(source + QStringLiteral("/allsettings.config"),
                        "1.0 - Kestrova Data File\n");
     std::unique_ptr<testenv::Fifo> fifo;
@@ -519,17 +541,14 @@ void TestApp::dataFolderCopyFollowsNoLinks() {
         QVERIFY(!QFileInfo::exists(target + QStringLiteral("/pipe")));
     if (kind == QLatin1String("deep")) QVERIFY(QDir(target + QStringLiteral("/d/d/d")).exists());
     fifo.reset();
-    QDir(target).removeRecursively();
-    QDir(source).removeRecursively();
 }
 
 // The copy takes the files the program can read back; a huge (sparse) file
 // stays behind instead of filling the disk on the first start.
 void TestApp::dataFolderCopyTakesOnlyWhatCanBeRead() {
-    const QString target = dataBase() + QStringLiteral("/Kestrova");
-    const QString source = prefsBase() + QStringLiteral("/Kestrova");
-    QDir(target).removeRecursively();
-    QDir(source).removeRecursively();
+    const CopyFolders folders;
+    const QString& target = folders.target;
+    const QString& source = folders.source;
     QDir().mkpath(source + QStringLiteral("/sub"));
     const QByteArray header("1.0 - Kestrova Data File\n");
     testenv::writeFile(source + QStringLiteral("/allsettings.config"), header);
@@ -545,8 +564,6 @@ void TestApp::dataFolderCopyTakesOnlyWhatCanBeRead() {
     QVERIFY(!QFileInfo::exists(target + QStringLiteral("/sub/over.kvr")));
     // Left in the old folder.
     QCOMPARE(QFileInfo(source + QStringLiteral("/huge.kvr")).size(), qint64(4) << 30);
-    QDir(target).removeRecursively();
-    QDir(source).removeRecursively();
 }
 
 void TestApp::documentFromTheDesktop() {
@@ -732,8 +749,7 @@ void TestApp::handOverIsCappedAndTimesOut() {
 }
 
 // A flood of idle connections cannot use up the program's descriptors: past
-// a few, connections are refused at once, and a hand-over works again as
-// soon as the idle ones are gone.
+// a few, the oldest are closed at once, and the rest go at their timeout.
 void TestApp::idleConnectionsAreCapped() {
     const QString name = testenv::home() + QStringLiteral("/runtime/handover-flood");
     handover::Receiver running;
@@ -782,13 +798,10 @@ void TestApp::liveSocketIsNeverTaken() {
     QFETCH(bool, takenOver);
     const QString name = testenv::home() + QStringLiteral("/runtime/handover-live");
     QFile::remove(name);
-    sockaddr_un addr{};
-    addr.sun_family = AF_UNIX;
-    const QByteArray native = QFile::encodeName(name);
-    memcpy(addr.sun_path, native.constData(), size_t(native.size()));
+    const sockaddr_un addr = unixsocket::address(name);
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     QVERIFY(fd >= 0);
-    QCOMPARE(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    QCOMPARE(::bind(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr), 0);
     QLocalServer silent; // accepts, reads nothing, answers nothing
     std::vector<int> queued;
     if (holder == QLatin1String("stale")) {
@@ -802,7 +815,7 @@ void TestApp::liveSocketIsNeverTaken() {
         QCOMPARE(::listen(fd, 0), 0);
         for (int i = 0; i < 4; ++i) {
             const int c = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
-            ::connect(c, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+            ::connect(c, reinterpret_cast<const sockaddr*>(&addr), sizeof addr);
             queued.push_back(c);
         }
     }
@@ -935,16 +948,13 @@ void TestApp::handOverOnlyFromThisUser() {
     ::chmod(QFile::encodeName(name).constData(), 0777);
     QSignalSpy spy(&running, &handover::Receiver::documents);
 
-    sockaddr_un addr{};
-    addr.sun_family = AF_UNIX;
-    const QByteArray native = QFile::encodeName(name);
-    QVERIFY(size_t(native.size()) < sizeof addr.sun_path);
-    memcpy(addr.sun_path, native.constData(), size_t(native.size()));
+    const sockaddr_un addr = unixsocket::address(name);
+    QVERIFY(addr.sun_path[0] != '\0');
     const pid_t child = ::fork();
     if (child == 0) {
         if (::setuid(65534) != 0) ::_exit(2);
         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0)
+        if (fd < 0 || ::connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0)
             ::_exit(3);
         const char evil[] = "/from/another/user.kvr";
         if (::write(fd, evil, sizeof evil) != ssize_t(sizeof evil)) ::_exit(4);
@@ -967,6 +977,303 @@ void TestApp::applicationOpenMakesIconSeeThrough() {
     App::Event_Open();
     QVERIFY(QGuiApplication::quitOnLastWindowClosed());
     QCOMPARE(qAlpha(builtin::_x_pAbout2()->pixel(0, 0)), 0); // the shared picture itself
+}
+
+namespace {
+
+// The items below a folder, as paths relative to it.
+QStringList itemsUnder(const QString& folder) {
+    QStringList items;
+    for (QDirIterator it(folder,
+                         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+         it.hasNext();)
+        items << QDir(folder).relativeFilePath(it.next());
+    items.sort();
+    return items;
+}
+
+// Empty files f00000, f00001, ... in folder.
+void emptyFiles(const QString& folder, int count) {
+    QDir().mkpath(folder);
+    for (int i = 0; i < count; ++i) {
+        QFile f(folder + QStringLiteral("/f%1").arg(i, 5, 10, QLatin1Char('0')));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+}
+
+} // namespace
+
+void TestApp::dataFolderCopyCaps_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("overTheCap");
+    QTest::newRow("folders 16 deep") << "depth" << false;
+    QTest::newRow("folders 17 deep") << "depth" << true;
+    QTest::newRow("a file of 4 MiB - 1") << "file" << false;
+    QTest::newRow("a file of 4 MiB + 1") << "file" << true;
+    QTest::newRow("64 MiB in all") << "total" << false;
+    QTest::newRow("64 MiB and 1 byte in all") << "total" << true;
+    QTest::newRow("10,000 items") << "items" << false;
+    QTest::newRow("10,001 items") << "items" << true;
+    QTest::newRow("10,001 items, a folder among them") << "items in folders" << true;
+}
+
+// Each cap of the one-time copy, just within it and just past it.
+void TestApp::dataFolderCopyCaps() {
+    QFETCH(QString, kind);
+    QFETCH(bool, overTheCap);
+    const CopyFolders folders;
+    const QString& target = folders.target;
+    const QString& source = folders.source;
+    const QByteArray header("1.0 - Kestrova Data File\n");
+    testenv::writeFile(source + QStringLiteral("/allsettings.config"), header);
+    const qint64 mib = 1024 * 1024;
+    QString last; // what is copied only within the cap
+    if (kind == QLatin1String("depth")) {
+        // The old folder itself is depth 0; folder d at depth n holds x.
+        const QString chain = QStringLiteral("/d").repeated(overTheCap ? 17 : 16);
+        testenv::writeFile(source + chain + QStringLiteral("/x"), "deep");
+        last = chain.mid(1) + QStringLiteral("/x");
+    } else if (kind == QLatin1String("file")) {
+        testenv::sparseFile(source + QStringLiteral("/big.kvr"),
+                            overTheCap ? 4 * mib + 1 : 4 * mib - 1, header);
+        last = QStringLiteral("big.kvr");
+    } else if (kind == QLatin1String("total")) {
+        // The settings file and 15 files of 4 MiB, then what makes 64 MiB.
+        for (int i = 1; i <= 15; ++i)
+            testenv::sparseFile(source + QStringLiteral("/p%1.kvr").arg(i, 2, 10, QLatin1Char('0')),
+                                4 * mib, header);
+        const qint64 rest = 64 * mib - 15 * 4 * mib - header.size();
+        testenv::sparseFile(source + QStringLiteral("/zz.kvr"), overTheCap ? rest + 1 : rest,
+                            header);
+        last = QStringLiteral("zz.kvr");
+    } else if (kind == QLatin1String("items")) {
+        // With the settings file: 10,000 or 10,001 items.
+        emptyFiles(source, overTheCap ? 10000 : 9999);
+        last = overTheCap ? QStringLiteral("f09999") : QStringLiteral("f09998");
+    } else {
+        // Files first, then the folder (item 10,000), then its file.
+        emptyFiles(source, 9998);
+        testenv::writeFile(source + QStringLiteral("/sub/inner"), "x");
+        last = QStringLiteral("sub/inner");
+    }
+
+    modINICheck::CheckINILocation(QStringLiteral("Kestrova"));
+    QCOMPARE(QFileInfo(target + QStringLiteral("/allsettings.config")).size(), header.size());
+    QCOMPARE(QFileInfo::exists(target + QLatin1Char('/') + last), !overTheCap);
+    if (kind == QLatin1String("depth"))
+        QVERIFY(QDir(target + QStringLiteral("/d").repeated(16)).exists());
+    if (kind == QLatin1String("total"))
+        QCOMPARE(QFileInfo(target + QStringLiteral("/p15.kvr")).size(), 4 * mib);
+    if (kind == QLatin1String("items")) {
+        QCOMPARE(itemsUnder(target).size(), 10000);
+        QVERIFY(QFileInfo::exists(target + QStringLiteral("/f09998")));
+    }
+    if (kind == QLatin1String("items in folders")) {
+        QVERIFY(QDir(target + QStringLiteral("/sub")).exists());
+        QCOMPARE(itemsUnder(target).size(), 10000);
+    }
+    QVERIFY(QFileInfo::exists(source + QLatin1Char('/') + last)); // the old folder keeps all
+}
+
+// The program replaces its settings files later; a copy it may not write
+// into would refuse every save.
+void TestApp::dataFolderCopyCanBeWritten() {
+    const CopyFolders folders;
+    const QString& target = folders.target;
+    const QString& source = folders.source;
+    testenv::writeFile(source + QStringLiteral("/allsettings.config"),
+                       "1.0 - Kestrova Data File\n");
+    testenv::writeFile(source + QStringLiteral("/saved/my.kvr"), "1.0 - Kestrova Data File\n");
+    QVERIFY(QFile::setPermissions(source + QStringLiteral("/allsettings.config"),
+                                  QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    QVERIFY(QFile::setPermissions(source + QStringLiteral("/saved"),
+                                  QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    QVERIFY(QFile::setPermissions(source, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+
+    modINICheck::CheckINILocation(QStringLiteral("Kestrova"));
+    auto mode = [](const QString& path) {
+        struct stat st {};
+        return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
+    };
+    QCOMPARE(mode(target + QStringLiteral("/allsettings.config")), 0640);
+    QVERIFY(mode(target) & 0200);
+    QVERIFY(mode(target + QStringLiteral("/saved")) & 0200);
+    QCOMPARE(mode(source + QStringLiteral("/allsettings.config")), 0440); // left as it was
+    QFile::setPermissions(source,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(source + QStringLiteral("/saved"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+// The sender's own look at the other end: a socket of another user's gets
+// no path of ours, whatever it answers.
+void TestApp::senderHandsOverOnlyToThisUser() {
+    if (::geteuid() != 0) QSKIP("needs another user id to listen as");
+    QTemporaryDir open(QDir::tempPath() + QStringLiteral("/kestrova-open-XXXXXX"));
+    QVERIFY(open.isValid());
+    ::chmod(QFile::encodeName(open.path()).constData(), 0777);
+    const QString name = open.path() + QStringLiteral("/handover");
+    const sockaddr_un addr = unixsocket::address(name);
+    QVERIFY(addr.sun_path[0] != '\0');
+    int ready[2];
+    QCOMPARE(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // Listens as another user, answers as our program would, and tells
+        // how many bytes reached it.
+        ::close(ready[0]);
+        // Only calls that are safe after a fork, on what was made before it.
+        ::alarm(20); // ends it should the test fail to connect
+        if (::setuid(65534) != 0) ::_exit(2);
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        if (fd < 0 || ::bind(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0 ||
+            ::listen(fd, 4) != 0)
+            ::_exit(3);
+        char one = 1;
+        if (::write(ready[1], &one, 1) != 1) ::_exit(4);
+        const int c = ::accept(fd, nullptr, nullptr);
+        if (c < 0) ::_exit(5);
+        const char answer = handover::received;
+        if (::write(c, &answer, 1) != 1) ::_exit(6);
+        long got = 0;
+        char buf[4096];
+        for (ssize_t n; (n = ::read(c, buf, sizeof buf)) > 0;)
+            got += n;
+        ::_exit(got == 0 ? 0 : 7);
+    }
+    QVERIFY(child > 0);
+    ::close(ready[1]);
+    char one = 0;
+    QCOMPARE(::read(ready[0], &one, 1), ssize_t(1));
+    ::close(ready[0]);
+
+    QVERIFY(!handover::sendToRunning({QStringLiteral("/ours.kvr")}, name));
+    int status = -1;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0); // listening, and nothing reached it
+}
+
+void TestApp::idleOrSlowConnectionsDoNotKeepASenderOut_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("trickle"); // each sends a byte now and then, never the end
+    QTest::newRow("8 idle connections") << 8 << false;
+    QTest::newRow("40 idle connections") << 40 << false;
+    QTest::newRow("8 slow senders") << 8 << true;
+    QTest::newRow("20 slow senders") << 20 << true;
+}
+
+// Every slot held by a connection that sends nothing useful: a real start
+// still hands over, and is answered; the slow ones go at their timeout
+// however they trickle.
+void TestApp::idleOrSlowConnectionsDoNotKeepASenderOut() {
+    QFETCH(int, count);
+    QFETCH(bool, trickle);
+    const QString name = testenv::home() + QStringLiteral("/runtime/handover-busy");
+    handover::Receiver running;
+    running.setTimeout(1500);
+    QVERIFY(running.listen(name));
+    QSignalSpy spy(&running, &handover::Receiver::documents);
+    std::vector<std::unique_ptr<QLocalSocket>> held;
+    for (int i = 0; i < count; ++i) {
+        held.push_back(std::make_unique<QLocalSocket>());
+        held.back()->connectToServer(name);
+        QVERIFY(held.back()->waitForConnected(1000));
+        if (trickle) held.back()->write("/slow");
+    }
+    QTimer drip;
+    QObject::connect(&drip, &QTimer::timeout, &drip, [&] {
+        for (const auto& s : held)
+            if (s->state() == QLocalSocket::ConnectedState) s->write("x");
+    });
+    if (trickle) drip.start(20);
+    QTRY_COMPARE(running.connections(), handover::Receiver::maxConnections);
+
+    QVERIFY(handover::sendToRunning({QStringLiteral("/real.kvr")}, name));
+    QTRY_COMPARE(spy.size(), 1);
+    QCOMPARE(spy.at(0).at(0).toStringList(), QStringList{QStringLiteral("/real.kvr")});
+    QVERIFY(running.connections() <= handover::Receiver::maxConnections);
+
+    // Bounded: all held ones are closed, none of them handed anything over.
+    QTRY_COMPARE_WITH_TIMEOUT(running.connections(), 0, 15000);
+    for (const auto& s : held)
+        QTRY_COMPARE(s->state(), QLocalSocket::UnconnectedState);
+    QCOMPARE(spy.size(), 1);
+}
+
+// Two starts at once: each hand-over arrives whole, none mixed into the
+// other, in the order they were completed, and each start hears back.
+void TestApp::overlappingHandOversArriveWholeInOrder() {
+    const QString name = testenv::home() + QStringLiteral("/runtime/handover-overlap");
+    handover::Receiver running;
+    QVERIFY(running.listen(name));
+    QSignalSpy spy(&running, &handover::Receiver::documents);
+    QLocalSocket first, second;
+    first.connectToServer(name);
+    second.connectToServer(name);
+    QVERIFY(first.waitForConnected(1000) && second.waitForConnected(1000));
+    QTRY_COMPARE(running.connections(), 2);
+    first.write(QByteArray("/first/a.kvr") + '\0' + "/first/b");
+    first.flush();
+    second.write(QByteArray("/second.kvr") + '\0' + '\0');
+    QTRY_COMPARE(second.bytesAvailable(), qint64(1));
+    QCOMPARE(second.readAll(), QByteArray(1, handover::received));
+    QTRY_COMPARE(spy.size(), 1);
+    QCOMPARE(spy.at(0).at(0).toStringList(), QStringList{QStringLiteral("/second.kvr")});
+    QCOMPARE(first.bytesAvailable(), qint64(0)); // no answer before its end
+    first.write(QByteArray(".kvr") + '\0' + '\0');
+    QTRY_COMPARE(first.bytesAvailable(), qint64(1));
+    QCOMPARE(first.readAll(), QByteArray(1, handover::received));
+    QTRY_COMPARE(spy.size(), 2);
+    QCOMPARE(spy.at(1).at(0).toStringList(),
+             (QStringList{QStringLiteral("/first/a.kvr"), QStringLiteral("/first/b.kvr")}));
+
+    // Two real starts at the same moment, from threads of their own.
+    bool sentA = false, sentB = false;
+    std::thread a([&] { sentA = handover::sendToRunning({QStringLiteral("/a.kvr")}, name); });
+    std::thread b([&] { sentB = handover::sendToRunning({QStringLiteral("/b.kvr")}, name); });
+    QTRY_COMPARE(spy.size(), 4);
+    a.join();
+    b.join();
+    QVERIFY(sentA && sentB);
+    QStringList both{spy.at(2).at(0).toStringList().value(0),
+                     spy.at(3).at(0).toStringList().value(0)};
+    both.sort();
+    QCOMPARE(both, (QStringList{QStringLiteral("/a.kvr"), QStringLiteral("/b.kvr")}));
+}
+
+void TestApp::handOverCapHoldsToTheByte_data() {
+    QTest::addColumn<int>("size"); // of the whole hand-over, its end mark included
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("256 KiB") << 262144 << true;
+    QTest::newRow("256 KiB and 1 byte") << 262145 << false;
+}
+
+// One path as long as the cap allows is taken and answered; one byte more
+// and the hand-over is dropped whole, unanswered.
+void TestApp::handOverCapHoldsToTheByte() {
+    QFETCH(int, size);
+    QFETCH(bool, taken);
+    const QString name = testenv::home() + QStringLiteral("/runtime/handover-cap");
+    handover::Receiver running;
+    QVERIFY(running.listen(name));
+    QSignalSpy spy(&running, &handover::Receiver::documents);
+    const QByteArray path = '/' + QByteArray(size - 3, 'p');
+    QLocalSocket start;
+    start.connectToServer(name);
+    QVERIFY(start.waitForConnected(1000));
+    start.write(path + '\0' + '\0');
+    if (taken) {
+        QTRY_COMPARE(start.bytesAvailable(), qint64(1));
+        QCOMPARE(start.readAll(), QByteArray(1, handover::received));
+        QTRY_COMPARE(spy.size(), 1);
+        QCOMPARE(spy.at(0).at(0).toStringList(), QStringList{QString::fromLatin1(path)});
+    } else {
+        QTRY_COMPARE(start.state(), QLocalSocket::UnconnectedState);
+        QCOMPARE(start.bytesAvailable(), qint64(0));
+        QCOMPARE(spy.size(), 0);
+    }
 }
 
 KESTROVA_TEST_MAIN(TestApp)

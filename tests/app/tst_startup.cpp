@@ -10,13 +10,19 @@
 #include "state/defaults.h"
 #include "state/variables.h"
 #include "testenv.h"
+#include "unixsocket.h"
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QUrl>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -47,6 +53,12 @@ class TestStartup : public QObject {
     void documentOnTheCommandLineIsRead();
     void secondStartHandsOverAndOpensNothing();
     void laterStartsReachTheRunningProgram();
+    void unansweredHandOverOpensTheDocumentHere_data();
+    void unansweredHandOverOpensTheDocumentHere();
+    void handOverPastHeldConnectionsReachesTheRunningProgram();
+    void oldSettingsFileIsNotCopiedAsTheDataFolder();
+    void dataFolderInTheWayIsNamed_data();
+    void dataFolderInTheWayIsNamed();
 };
 
 void TestStartup::init() {
@@ -55,6 +67,7 @@ void TestStartup::init() {
     QDir().mkpath(QFileInfo(name).absolutePath());
     variables::resetToStartValues();
     QDir(defaults::dataFolder()).removeRecursively();
+    QFile::remove(defaults::dataFolder());
     fake = std::make_unique<platform::FakeGuard>();
     // What the start must set, set otherwise before it.
     QCoreApplication::setApplicationName(QStringLiteral("tst_startup"));
@@ -156,6 +169,163 @@ void TestStartup::laterStartsReachTheRunningProgram() {
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(AboutBox::current()));
     QVERIFY(!startup::begin({QStringLiteral("kestrova")}, name));
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(setup));
+}
+
+void TestStartup::unansweredHandOverOpensTheDocumentHere_data() {
+    QTest::addColumn<QString>("peer"); // what holds the hand-over's name
+    QTest::newRow("turns it away (all its slots busy)") << "closes";
+    QTest::newRow("listens and never accepts") << "never accepts";
+    QTest::newRow("reads and never answers") << "silent";
+    QTest::newRow("answers something else") << "wrong answer";
+}
+
+// A start whose documents nobody confirmed having opens them itself: it
+// never ends without a window on a hand-over that may have gone nowhere.
+void TestStartup::unansweredHandOverOpensTheDocumentHere() {
+    QFETCH(QString, peer);
+    QLocalServer server;
+    int fd = -1;
+    if (peer == QLatin1String("never accepts")) {
+        fd = unixsocket::listener(name, 4);
+        QVERIFY(fd >= 0);
+    } else {
+        QVERIFY(server.listen(name));
+        connect(&server, &QLocalServer::newConnection, &server, [&server, peer] {
+            while (QLocalSocket* c = server.nextPendingConnection()) {
+                if (peer == QLatin1String("closes")) {
+                    c->abort();
+                    continue;
+                }
+                connect(c, &QLocalSocket::readyRead, c, [c, peer] {
+                    c->readAll();
+                    if (peer == QLatin1String("wrong answer")) c->write("?");
+                });
+            }
+        });
+    }
+    const QString doc =
+        document(QStringLiteral("here.kvr"), QStringLiteral("Opened here"), QStringLiteral("60"));
+
+    const auto running = startup::begin({QStringLiteral("kestrova"), doc}, name, 1000);
+    QVERIFY(running);
+    QVERIFY(Window1::current() && Window1::current()->isVisible());
+    QCOMPARE(variables::welcometext, QStringLiteral("Opened here"));
+    QCOMPARE(Window1::current()->popupMenu1()->currentText(), QStringLiteral("60 Mins"));
+    QVERIFY(!running->receiver().isListening()); // the name stays with whoever holds it
+    if (fd >= 0) {
+        ::close(fd);
+        QFile::remove(name);
+    }
+}
+
+// The running program's connection slots all held, by idle connections and
+// by senders that never finish: a later start's document still reaches it.
+void TestStartup::handOverPastHeldConnectionsReachesTheRunningProgram() {
+    const auto running = startup::begin({QStringLiteral("kestrova")}, name);
+    QVERIFY(running);
+    std::vector<std::unique_ptr<QLocalSocket>> held;
+    for (int i = 0; i < 16; ++i) {
+        held.push_back(std::make_unique<QLocalSocket>());
+        held.back()->connectToServer(name);
+        QVERIFY(held.back()->waitForConnected(1000));
+        if (i % 2) held.back()->write("/half/a/path");
+    }
+    QTRY_COMPARE(running->receiver().connections(), handover::Receiver::maxConnections);
+
+    const QString doc = document(QStringLiteral("crowded.kvr"), QStringLiteral("Past the crowd"),
+                                 QStringLiteral("45"));
+    QVERIFY(!startup::begin({QStringLiteral("kestrova"), doc}, name));
+    QTRY_COMPARE(variables::welcometext, QStringLiteral("Past the crowd"));
+    QCOMPARE(Window1::current()->popupMenu1()->currentText(), QStringLiteral("45 Mins"));
+    QVERIFY((*fake)->messages.isEmpty());
+}
+
+// An old settings "folder" that is a file is not copied: the data folder is
+// made as a folder, and saving works on this start and the next.
+void TestStartup::oldSettingsFileIsNotCopiedAsTheDataFolder() {
+    const QString old = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                        QStringLiteral("/Kestrova");
+    QDir(old).removeRecursively();
+    testenv::writeFile(old, "an old file, not a folder");
+    for (int start = 1; start <= 2; ++start) {
+        const auto running = startup::begin({QStringLiteral("kestrova")}, name);
+        QVERIFY(running);
+        QVERIFY(QFileInfo(defaults::dataFolder()).isDir());
+        QVERIFY((*fake)->messages.isEmpty());
+        Window1::current()->savedefaults(); // what "Start Tournament" does first
+        QVERIFY(QFileInfo(defaults::autoSaveFile()).isFile());
+        delete Window1::current();
+    }
+    QFile f(old);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("an old file, not a folder"));
+    f.remove();
+}
+
+void TestStartup::dataFolderInTheWayIsNamed_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a file") << "file";
+    QTest::newRow("a link to nothing") << "dangling link";
+    QTest::newRow("a file above it") << "blocked";
+    if (::geteuid() != 0) QTest::newRow("a folder it may not write") << "read-only";
+}
+
+// An installation broken before: what stands where the data folder belongs
+// is named at start, with what to do, and left as it is; the program runs
+// on with the built-in settings.
+void TestStartup::dataFolderInTheWayIsNamed() {
+    QFETCH(QString, kind);
+    const QByteArray savedData = qgetenv("XDG_DATA_HOME");
+    const QString blocked = testenv::home() + QStringLiteral("/blocked");
+    if (kind == QLatin1String("blocked")) {
+        testenv::writeFile(blocked, "a file");
+        qputenv("XDG_DATA_HOME", (blocked + QStringLiteral("/share")).toLocal8Bit());
+    }
+    const QString folder = defaults::dataFolder();
+    if (kind == QLatin1String("file")) testenv::writeFile(folder, "the director's own");
+    if (kind == QLatin1String("dangling link"))
+        QVERIFY(QFile::link(testenv::home() + QStringLiteral("/nothing-here"), folder));
+    if (kind == QLatin1String("read-only")) {
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    }
+
+    const auto running = startup::begin({QStringLiteral("kestrova")}, name);
+    qputenv("XDG_DATA_HOME", savedData);
+    QVERIFY(running);
+    QVERIFY(Window1::current() && Window1::current()->isVisible());
+    QCOMPARE(Window1::current()->popupMenu1()->currentText(), QStringLiteral("15 Mins"));
+    QString expected;
+    if (kind == QLatin1String("blocked"))
+        expected = QStringLiteral("Settings cannot be saved: the folder \"%1\" could not be made. "
+                                  "Check the folders above it, then start Kestrova again.")
+                       .arg(blocked + QStringLiteral("/share/Kestrova"));
+    else if (kind == QLatin1String("read-only"))
+        expected = QStringLiteral("Settings cannot be saved: the folder \"%1\" cannot be written "
+                                  "to. Make it writable, then start Kestrova again.")
+                       .arg(folder);
+    else
+        expected = QStringLiteral("Settings cannot be saved: \"%1\" is not a folder. Kestrova "
+                                  "keeps its settings in a folder of that name; move or rename "
+                                  "what is there, then start Kestrova again.")
+                       .arg(folder);
+    QCOMPARE((*fake)->messageTexts(), QStringList{expected});
+    QCOMPARE((*fake)->messages.at(0).icon, platform::Icon::Stop);
+
+    // Left as it was.
+    if (kind == QLatin1String("file")) {
+        QFile f(folder);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("the director's own"));
+    }
+    if (kind == QLatin1String("dangling link"))
+        QCOMPARE(QFileInfo(folder).symLinkTarget(),
+                 testenv::home() + QStringLiteral("/nothing-here"));
+    if (kind == QLatin1String("blocked")) QVERIFY(QFileInfo(blocked).isFile());
+    QFile::remove(blocked);
+    QFile::setPermissions(folder,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::remove(folder);
 }
 
 KESTROVA_TEST_MAIN(TestStartup)
