@@ -2,6 +2,7 @@
 #include "platform/formkit.h"
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QWidget>
@@ -52,7 +53,11 @@ void MenuBar1::Constructor() {
             QObject::connect(a, &QAction::triggered, a, [copy] {
                 QWidget* f = QApplication::focusWidget();
                 if (!f) return;
-                QMetaObject::invokeMethod(f, copy ? "copy" : "paste");
+                // A text field's paste keeps to the field's length rule.
+                if (auto* field = qobject_cast<QLineEdit*>(f); field && !copy)
+                    form::paste(field);
+                else
+                    QMetaObject::invokeMethod(f, copy ? "copy" : "paste");
             });
         } else {
             QObject::connect(a, &QAction::triggered, a, [this, name = i.name] { dispatch(name); });
