@@ -2,6 +2,7 @@
 #include "platform/formkit.h"
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QWidget>
@@ -54,7 +55,11 @@ void MenuBar1::Constructor() {
                 // the item then does nothing, and says nothing either.
                 QWidget* f = QApplication::focusWidget();
                 if (!f || f->metaObject()->indexOfMethod(copy ? "copy()" : "paste()") < 0) return;
-                QMetaObject::invokeMethod(f, copy ? "copy" : "paste");
+                // A text field's paste keeps to the field's length rule.
+                if (auto* field = qobject_cast<QLineEdit*>(f); field && !copy)
+                    form::paste(field);
+                else
+                    QMetaObject::invokeMethod(f, copy ? "copy" : "paste");
             });
         } else {
             QObject::connect(a, &QAction::triggered, a, [this, name = i.name] { dispatch(name); });

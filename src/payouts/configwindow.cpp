@@ -95,7 +95,7 @@ QLineEdit* configwindow::entryField(const char* name, QRect r, const char* text,
     auto* e = form::field(this, name, r, QLatin1String(text));
     // Ten digit positions; the handlers remove the commas.
     form::digitsOnly(e, 10);
-    ctl::onText(e, [this, e, handler] { act(e, [this, handler] { (this->*handler)(); }); });
+    ctl::onText(e, [this, handler] { act([this, handler] { (this->*handler)(); }); });
     return e;
 }
 
@@ -113,9 +113,9 @@ platform::LittleArrows* configwindow::arrows(const char* name, QRect r, void (co
     auto* a = new platform::LittleArrows(this);
     form::place(a, name, r);
     connect(a, &platform::LittleArrows::Up, this,
-            [this, up] { act(nullptr, [this, up] { (this->*up)(); }); });
+            [this, up] { act([this, up] { (this->*up)(); }); });
     connect(a, &platform::LittleArrows::Down, this,
-            [this, down] { act(nullptr, [this, down] { (this->*down)(); }); });
+            [this, down] { act([this, down] { (this->*down)(); }); });
     return a;
 }
 
@@ -124,7 +124,7 @@ QPushButton* configwindow::button(const char* name, QRect r, const QString& capt
     // Return and Escape press no button of this window.
     auto* b = form::button(this, name, r, caption);
     connect(b, &QPushButton::clicked, this,
-            [this, action] { act(nullptr, [this, action] { (this->*action)(); }); });
+            [this, action] { act([this, action] { (this->*action)(); }); });
     return b;
 }
 
@@ -139,7 +139,7 @@ void configwindow::createRow(int place) {
     auto* m = new PlaceField(place, this);
     form::asField(m, "money", QRect(c.money, top, 80, 22));
     money_[place] = m;
-    ctl::onText(m, [this, m] { act(m, [this, m] { money_TextChange(m); }); });
+    ctl::onText(m, [this, m] { act([this, m] { money_TextChange(m); }); });
 
     rowLabel(new QLabel(this), numbered("StaticText", signs[0]), QRect(c.equals, top, 8, 20),
              QStringLiteral("="));
@@ -147,7 +147,7 @@ void configwindow::createRow(int place) {
     auto* p = new PlaceField(place, this);
     form::asField(p, "perce", QRect(c.percent, top, 34, 22));
     perce_[place] = p;
-    ctl::onText(p, [this, p] { act(p, [this, p] { perce_TextChange(p); }); });
+    ctl::onText(p, [this, p] { act([this, p] { perce_TextChange(p); }); });
 
     rowLabel(new QLabel(this), numbered("StaticText", signs[1]), QRect(c.sign, top, 17, 20),
              QStringLiteral("%"));
@@ -240,7 +240,7 @@ void configwindow::CreateControls() {
 // ---------------------------------------------------------------- opening
 
 void configwindow::Event_Open() {
-    act(nullptr, [this] { loadStored(); });
+    act([this] { loadStored(); });
 }
 
 void configwindow::loadStored() {
@@ -445,7 +445,7 @@ void configwindow::cleanRowField(PlaceField* me) {
     removeCommas(me);
     // An emptied field is being retyped: only OK refuses it.
     const QString t = me->text();
-    if (!t.isEmpty() && !payouts::isPayoutNumber(t)) note(me, payouts::kFieldMessage);
+    if (!t.isEmpty() && !payouts::isPayoutNumber(t)) note(payouts::kFieldMessage);
 }
 
 void configwindow::money_TextChange(PlaceField* me) {
@@ -466,35 +466,28 @@ void configwindow::perce_TextChange(PlaceField* me) {
     if (!doneopening_ || editingmoney_) return;
     editingpercents_ = true;
     ctl::setText(money(i), payouts::amountFor(pool(), num::val(me->text())));
-    if (num::val(me->text()) > 100) note(me, payouts::kOver100);
+    if (num::val(me->text()) > 100) note(payouts::kOver100);
     editingpercents_ = false;
     audit();
 }
 
 // ---------------------------------------------------------------- messages
 
-void configwindow::act(QLineEdit* field, const std::function<void()>& work) {
+void configwindow::act(const std::function<void()>& work) {
     struct Scope {
         configwindow* w;
-        QLineEdit* outerField;
-        ~Scope() {
-            --w->actionDepth_;
-            w->actionField_ = outerField;
-        }
-    } scope{this, actionField_};
-    if (actionDepth_++ == 0) {
-        shownInAction_.clear();
-        actionField_ = field;
-    }
+        ~Scope() { --w->actionDepth_; }
+    } scope{this};
+    if (actionDepth_++ == 0) shownInAction_.clear();
     work();
 }
 
-void configwindow::note(QLineEdit* from, const QString& message) {
-    // The field being edited reports as often as its own runs find a fault;
-    // the rows a recalculation or the opening checks on the way report
-    // each fault once, however many rows share it.
-    const bool direct = actionDepth_ == 0 || from == actionField_;
-    if (!direct && shownInAction_.contains(message)) return;
+void configwindow::note(const QString& message) {
+    // One box for each fault of one action: a paste or key whose commas the
+    // field's handler takes out runs that handler twice over the same text,
+    // and the rows a recalculation or the opening checks on the way may
+    // share a fault.
+    if (actionDepth_ > 0 && shownInAction_.contains(message)) return;
     shownInAction_.insert(message);
     Module1::ShowMessageBox(message, 0);
 }

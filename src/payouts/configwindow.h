@@ -111,12 +111,11 @@ class configwindow : public platform::SingleWindow<configwindow, platform::Setti
     void Layout();
     void CreateControls();
     void loadStored();
-    // Runs one user action (field is the field being edited, if any) or the
-    // opening; the nested handler runs it starts belong to it.
-    void act(QLineEdit* field, const std::function<void()>& work);
-    // Shows a row's message: a field other than the one being edited shows
-    // each message once per action.
-    void note(QLineEdit* from, const QString& message);
+    // Runs one user action or the opening; the nested handler runs it
+    // starts belong to it.
+    void act(const std::function<void()>& work);
+    // Shows a row's message, each message once per action.
+    void note(const QString& message);
     QLineEdit* entryField(const char* name, QRect r, const char* text,
                           void (configwindow::*handler)());
     QLabel* label(const char* name, QRect r, const QString& text, int px = 12, bool bold = false,
@@ -154,7 +153,6 @@ class configwindow : public platform::SingleWindow<configwindow, platform::Setti
     bool editingmoney_ = false;
     bool editingpercents_ = false;
     int actionDepth_ = 0;
-    QLineEdit* actionField_ = nullptr;
     QSet<QString> shownInAction_;
 
     QLineEdit* players_ = nullptr;

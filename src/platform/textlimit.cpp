@@ -8,6 +8,7 @@
 #include <QDropEvent>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -72,10 +73,12 @@ class LengthGuard : public QObject {
         field_->setValidator(new LengthRule(field_, v));
     }
 
-    // Whether `incoming` characters put over the selection keep the rule.
-    bool fits(qsizetype incoming) const {
+    // Whether `incoming` characters keep the rule, put over the selection
+    // or, where the field lets the selection be, beside it.
+    bool fits(qsizetype incoming, bool overSelection = true) const {
         const qsizetype held = field_->text().size();
-        return allowed(held - field_->selectedText().size() + incoming, held);
+        const qsizetype kept = overSelection ? held - field_->selectedText().size() : held;
+        return allowed(kept + incoming, held);
     }
 
     // The box comes once the event at hand is over, never from inside the
@@ -127,10 +130,11 @@ class LengthGuard : public QObject {
             return false;
         case QEvent::MouseButtonRelease:
             ensure();
-            // The desktop's selection, pasted by the middle button.
+            // The desktop's selection, pasted by the middle button beside
+            // the field's own selection, which the field drops first.
             if (static_cast<QMouseEvent*>(e)->button() == Qt::MiddleButton &&
-                QGuiApplication::clipboard()->supportsSelection() &&
-                !fits(QGuiApplication::clipboard()->text(QClipboard::Selection).size())) {
+                !field_->isReadOnly() && QGuiApplication::clipboard()->supportsSelection() &&
+                !fits(QGuiApplication::clipboard()->text(QClipboard::Selection).size(), false)) {
                 refused();
                 return true;
             }
@@ -149,9 +153,20 @@ class LengthGuard : public QObject {
             ensure();
             contextMenu(static_cast<QContextMenuEvent*>(e));
             return true;
+        case QEvent::InputMethod: {
+            ensure();
+            // What an input method commits takes the selection's place and
+            // any text the method says it replaces.
+            auto* im = static_cast<QInputMethodEvent*>(e);
+            if (!field_->isReadOnly() &&
+                !fits(im->commitString().size() - qMax(0, im->replacementLength()))) {
+                refused();
+                return true;
+            }
+            return false;
+        }
         case QEvent::Show:
         case QEvent::FocusIn:
-        case QEvent::InputMethod:
         case QEvent::MouseButtonPress:
         case QEvent::DragEnter:
             ensure();
@@ -167,11 +182,27 @@ class LengthGuard : public QObject {
         QMenu* menu = field_->createStandardContextMenu();
         if (!menu) return;
         menu->setAttribute(Qt::WA_DeleteOnClose);
-        if (auto* pasteItem = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
-            pasteItem->disconnect();
+        if (QAction* pasteItem = pasteItemOf(menu)) {
+            // Only the item's own way to the field goes; the menu keeps its
+            // links to the item.
+            QObject::disconnect(pasteItem, nullptr, field_, nullptr);
             connect(pasteItem, &QAction::triggered, this, [this] { paste(); });
         }
         menu->popup(e->globalPos());
+    }
+
+    // The Paste of a line edit's standard menu. Qt 6.4 gives the item no
+    // name (later versions call it "edit-paste"): it is the item with the
+    // line edit's own caption for Paste, translated as the menu is, its
+    // shortcut text aside.
+    static QAction* pasteItemOf(const QMenu* menu) {
+        const QString caption = QLineEdit::tr("&Paste");
+        for (QAction* a : menu->actions())
+            if (a->objectName() == QLatin1String("edit-paste") ||
+                (!a->isSeparator() && !a->menu() &&
+                 a->text().section(QLatin1Char('\t'), 0, 0) == caption))
+                return a;
+        return nullptr;
     }
 
     QLineEdit* field_;

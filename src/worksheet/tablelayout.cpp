@@ -8,6 +8,7 @@
 #include "worksheet/tablelayoutfile.h"
 #include "worksheet/tablelayoutmenu.h"
 #include <QAction>
+#include <QFocusEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QVBoxLayout>
@@ -24,6 +25,25 @@ void showStart(QLineEdit* c, const QString& text) {
     c->setText(text);
     c->setCursorPosition(0);
 }
+
+// A cell the director leaves for another cell or control shows the start
+// of its text again, as after the window opened, not the end of a long name
+// just typed. One left for another window or a menu keeps its place, to
+// carry on where the typing stopped.
+class ShowStartWhenLeft : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::FocusOut) {
+            const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
+            if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason)
+                if (auto* c = qobject_cast<QLineEdit*>(o)) c->setCursorPosition(0);
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -74,6 +94,8 @@ tablelayout::Cell* tablelayout::newCell() {
     p.setColor(QPalette::Base, Qt::white);
     c->setPalette(p);
     c->setFocusPolicy(Qt::StrongFocus);
+    if (!showStart_) showStart_ = new ShowStartWhenLeft(this);
+    c->installEventFilter(showStart_);
     return c;
 }
 

@@ -77,4 +77,6 @@ class tablelayout : public platform::SingleWindow<tablelayout, QWidget> {
     QWidget* content_ = nullptr;
     Cell* EditField1_ = nullptr;
     platform::ModeTimer* Timer1_ = nullptr;
+    // Shows a cell's start once the director leaves it.
+    QObject* showStart_ = nullptr;
 };

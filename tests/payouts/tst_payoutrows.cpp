@@ -106,8 +106,9 @@ void TestPayoutRows::amountAndPercentFollowEachOther_data() {
                                           << "120.00" << QStringList{};
     QTest::newRow("letter in an amount") << false << "12a"
                                          << "4.80" << QStringList{field};
+    // The cleaned text is checked twice over, the box comes once.
     QTest::newRow("comma and letter") << false << "1,0a"
-                                      << "4.00" << QStringList{field, field};
+                                      << "4.00" << QStringList{field};
     QTest::newRow("emptied amount") << false << ""
                                     << "0.00" << QStringList{};
 }
