@@ -200,9 +200,9 @@ void placeContent(QWidget* w, QPoint topLeft) {
 void keepInFrontOf(QWidget* w, QWidget* opener) {
     if (!w || !opener || w == opener || !w->isWindow()) return;
     opener = opener->window();
-    // Over a full-screen window the window stays in front of the program
-    // as a whole: as that window's transient, minimising it would take the
-    // full-screen window down with it.
+    // Over a full-screen window (the players' clock) the window is kept
+    // above it instead: as that window's transient, minimising it would take
+    // the full-screen window down with it.
     if (opener->isFullScreen() && !keptAbove(opener) && !qobject_cast<QDialog*>(opener)) {
         keepAbove(w, opener);
         return;
