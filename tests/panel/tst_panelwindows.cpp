@@ -41,6 +41,8 @@ class TestPanelWindows : public QObject {
     void openedBeforeStartStaysInFrontOnceBroughtForward_data();
     void openedBeforeStartStaysInFrontOnceBroughtForward();
     void leftOpenByAnEarlierTournament();
+    void twoPressesInARow_data();
+    void twoPressesInARow();
 
   private:
     platform::FakeGuard* fake_ = nullptr;
@@ -194,6 +196,59 @@ void TestPanelWindows::leftOpenByAnEarlierTournament() {
         QCoreApplication::processEvents();
         QCOMPARE(platform::keptAbove(sheet), clock);
     }
+}
+
+void TestPanelWindows::twoPressesInARow_data() {
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("pauseCaption");
+    QTest::addColumn<int>("levelsOn");
+    QTest::addColumn<bool>("fullScreen");
+    QTest::addColumn<bool>("sheetInFront");
+    const QString pauseC = QStringLiteral("Pause Countdown");
+    const QString resumeC = QStringLiteral("Resume Countdown");
+    QTest::newRow("pause, advance") << "pause"
+                                    << "advance" << resumeC << 1 << true << false;
+    QTest::newRow("advance, pause") << "advance"
+                                    << "pause" << resumeC << 1 << true << false;
+    QTest::newRow("pause, toggle") << "pause"
+                                   << "toggle" << resumeC << 0 << false << false;
+    QTest::newRow("toggle, advance") << "toggle"
+                                     << "advance" << pauseC << 1 << false << false;
+    QTest::newRow("toggle, worksheet") << "toggle"
+                                       << "PushButton10" << pauseC << 0 << false << true;
+    QTest::newRow("worksheet, toggle") << "PushButton10"
+                                       << "toggle" << pauseC << 0 << false << true;
+    QTest::newRow("worksheet, pause") << "PushButton10"
+                                      << "pause" << resumeC << 0 << true << true;
+    QTest::newRow("advance, worksheet") << "advance"
+                                        << "PushButton10" << pauseC << 1 << true << true;
+}
+
+// Two different panel buttons, one click each in a row: both take effect,
+// and the panel (and the worksheet once open) stay in front of the clock.
+void TestPanelWindows::twoPressesInARow() {
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, pauseCaption);
+    QFETCH(int, levelsOn);
+    QFETCH(bool, fullScreen);
+    QFETCH(bool, sheetInFront);
+    controlpanel* panel = start();
+    QVERIFY(panel);
+    timerwindow* clock = timerwindow::current();
+    const qint64 level = variables::currentblind;
+    for (const QString& button : {first, second}) {
+        controls::press(panel, qPrintable(button));
+        QCoreApplication::processEvents();
+        QCOMPARE(platform::keptAbove(panel), clock);
+    }
+    QCOMPARE(caption(panel, "pause"), pauseCaption);
+    QCOMPARE(clock->Timer1()->Mode(), pauseCaption == QLatin1String("Pause Countdown") ? 2 : 0);
+    QCOMPARE(variables::currentblind, level + levelsOn);
+    QCOMPARE(clock->FullScreen(), fullScreen);
+    QCOMPARE(tablelayout::isOpen(), sheetInFront);
+    if (sheetInFront) QCOMPARE(platform::keptAbove(tablelayout::current()), clock);
 }
 
 KESTROVA_TEST_MAIN(TestPanelWindows)
