@@ -32,20 +32,21 @@ enum class Forward {
     Show,
     // Shown, raised and made active, so an open window comes to the front.
     Raise,
-    // Raised as above; while the clock runs it also stays in front of it as
-    // the panel does: the window manager raises the clock with its panel
-    // whenever the panel is used, and would bury any window that is not the
-    // clock's too. A minimised one is brought back first.
+    // Raised as above; while the clock runs it also stays in front of the
+    // clock, as the panel does, however it was first opened (before the
+    // tournament, or over an earlier tournament's clock): the window manager
+    // raises the clock whenever the panel is used, and would bury any window
+    // not kept in front of it.
     RaiseOverClock,
 };
 
 template <class W> W* open(Forward how) {
     W* w = W::reach();
     if (!w || how == Forward::Reach) return w;
-    if (how == Forward::RaiseOverClock) {
-        if (timerwindow::current()) keepInFrontOfClock(w);
-        if (w->isMinimized()) w->showNormal();
-    }
+    if (how == Forward::RaiseOverClock && timerwindow::current()) keepInFrontOfClock(w);
+    // A minimised window comes back as it was, maximised or not.
+    if (how != Forward::Show && w->isMinimized())
+        w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
     w->show();
     if (how == Forward::Show) return w;
     w->raise();
@@ -150,7 +151,7 @@ void openPanel() {
     open<controlpanel>(Forward::Raise);
 }
 void keepInFrontOfClock(QWidget* w) {
-    platform::keepInFrontOf(w, timerwindow::current());
+    platform::keepAbove(w, timerwindow::current());
 }
 
 void openPlayersHint() {
@@ -165,6 +166,10 @@ void clockClosed() {
     // Only a panel that is open is closed: reaching one here would build a
     // panel just to close it.
     if (controlpanel* panel = controlpanel::current()) panel->close();
+    // With no clock to stay in front of, they stack as ordinary windows
+    // again, beside the setup window rather than always above it.
+    if (tablelayout* sheet = tablelayout::current()) platform::releaseFromFront(sheet);
+    if (helpwindow* help = helpwindow::current()) platform::releaseFromFront(help);
     Window1* setup = Window1::reach();
     if (QWidget* bar = setup->menuWidget()) bar->setVisible(true);
     setup->setVisible(true);

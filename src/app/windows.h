@@ -61,10 +61,10 @@ void toggleClockFullScreen();
 
 // ---- the director's panel --------------------------------------------------
 void openPanel();
-// Makes a window that is about to show the clock's transient, so that the
-// window manager keeps it in front of the clock whatever happens to the clock
-// (a click on it, full screen toggled, another window closing). For the
-// panel, as it opens.
+// Keeps a window in front of the running clock whatever happens to the clock
+// (a click on it, full screen toggled, another window closing), while
+// minimising the window leaves the clock on screen. For the panel as it
+// opens, and the worksheet and the instructions brought forward.
 void keepInFrontOfClock(QWidget* w);
 // The notice that sends the director to the players window.
 void openPlayersHint();

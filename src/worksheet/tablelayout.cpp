@@ -152,13 +152,6 @@ QAction* tablelayout::FileOpenTableLayout() const {
 }
 
 void tablelayout::Event_Open() {
-    // Over the running clock it stays in front of the clock as the panel
-    // does, as the clock's transient. The window system carries that only
-    // for a dialog-type window: it takes that type, boxes and all.
-    if (windows::clockOpen()) {
-        setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
-        windows::keepInFrontOfClock(this);
-    }
     // Centred by the cells' area alone; the window, menu bar included,
     // starts at that corner.
     platform::centreOnMainScreen(this, QSize(kWidth, kHeight));

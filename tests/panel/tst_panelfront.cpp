@@ -1,12 +1,13 @@
 // The director's panel in front of the clock: what a window manager is told
-// (the panel is the clock's transient, a setting window the transient of the
-// window it was opened from) and what none is needed for (the clock is never
-// hidden and shown anew, which would put it above the panel).
+// (the panel is kept above the clock, a setting window is the transient of
+// the window it was opened from) and what none is needed for (the clock is
+// never hidden and shown anew, which would put it above the panel).
 #include "app/windows.h"
 #include "clock/timerwindow.h"
 #include "fakeplatform.h"
 #include "panel/controlpanel.h"
 #include "panelfixture.h"
+#include "platform/placement.h"
 #include "schedule/breaks.h"
 #include "schedule/custominput.h"
 #include "setup/Window1.h"
@@ -63,6 +64,10 @@ void TestPanelFront::panelIsTheClocksTransient() {
     controlpanel* panel = controlpanel::current();
     QVERIFY(panel && panel->isVisible());
     QVERIFY(panel->windowHandle());
+    QCoreApplication::processEvents();
+    // Kept above the clock, minimised on its own; the clock's transient
+    // until the window manager has that.
+    QCOMPARE(platform::keptAbove(panel), clock);
     QCOMPARE(panel->windowHandle()->transientParent(), clock->windowHandle());
     // A floating window of its own, not a child of the clock.
     QVERIFY(panel->isWindow());
@@ -71,7 +76,7 @@ void TestPanelFront::panelIsTheClocksTransient() {
     // Reaching it again (a click on the icon while it is open) keeps it so.
     windows::openPanel();
     QCOMPARE(controlpanel::current(), panel);
-    QCOMPARE(panel->windowHandle()->transientParent(), clock->windowHandle());
+    QCOMPARE(platform::keptAbove(panel), clock);
 }
 
 void TestPanelFront::fullScreenToggleKeepsTheClockShown() {
@@ -94,7 +99,8 @@ void TestPanelFront::fullScreenToggleKeepsTheClockShown() {
     QCOMPARE(counter.shows, 0);
     QVERIFY(clock->isVisible());
     QCOMPARE(clock->winId(), before);
-    QCOMPARE(panel->windowHandle()->transientParent(), clock->windowHandle());
+    QCoreApplication::processEvents();
+    QCOMPARE(platform::keptAbove(panel), clock);
 }
 
 void TestPanelFront::settingWindowsStayInFrontOfTheirOpener_data() {
@@ -124,8 +130,9 @@ void TestPanelFront::settingWindowsStayInFrontOfTheirOpener() {
     QCOMPARE(opened->parentWidget(), nullptr); // the panel may close under it
     opened->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
     QVERIFY(panel->isVisible());
-    QCOMPARE(panel->windowHandle()->transientParent(), clock->windowHandle());
+    QCOMPARE(platform::keptAbove(panel), clock);
 }
 
 void TestPanelFront::worksheetStaysInFrontOfTheClock_data() {
@@ -145,8 +152,8 @@ void TestPanelFront::worksheetStaysInFrontOfTheClock() {
     QWidget* sheet = tablelayout::current();
     QVERIFY(sheet && sheet->isVisible());
     QCOMPARE(sheet->parentWidget(), nullptr); // the clock may close under it
-    // The type the window system writes the relation for, keeping its boxes.
-    QCOMPARE(sheet->windowHandle()->type(), Qt::Dialog);
+    // A document window still, with its boxes, kept above the clock.
+    QCOMPARE(sheet->windowHandle()->type(), Qt::Window);
     QVERIFY(sheet->windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(sheet->windowFlags() & Qt::WindowMaximizeButtonHint);
 
@@ -156,13 +163,14 @@ void TestPanelFront::worksheetStaysInFrontOfTheClock() {
     QVERIFY(press);
     for (int i = 0; i < 2; ++i) {
         QTest::mouseClick(press, Qt::LeftButton);
+        QCoreApplication::processEvents();
         QVERIFY(sheet->isVisible());
-        QCOMPARE(sheet->windowHandle()->transientParent(), clock->windowHandle());
+        QCOMPARE(platform::keptAbove(sheet), clock);
     }
     // Reached again from the panel, it is the same window, still in front.
     QTest::mouseClick(open, Qt::LeftButton);
     QCOMPARE(tablelayout::current(), sheet);
-    QCOMPARE(sheet->windowHandle()->transientParent(), clock->windowHandle());
+    QCOMPARE(platform::keptAbove(sheet), clock);
     sheet->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
