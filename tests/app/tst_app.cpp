@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -732,15 +733,22 @@ void TestApp::handOverIsCappedAndTimesOut() {
     QTRY_COMPARE(slow.state(), QLocalSocket::UnconnectedState);
     QCOMPARE(spy.size(), 0);
 
-    // A start with more paths than fit sends whole paths up to the cap.
+    // A start with more paths than fit sends whole paths up to the cap. Its
+    // connection gets the program's own time: the short one above is for the
+    // slow sender, and a busy machine takes longer for the whole cap.
+    running.setTimeout(5000);
     QStringList many;
     for (int i = 0; i < 5000; ++i)
         many << testenv::home() + QStringLiteral("/%1.kvr").arg(i, 90, 10, QLatin1Char('0'));
     // From a thread of its own, as from another process: the receiver reads
     // while the sender writes.
     bool sent = false;
-    std::thread sender([&] { sent = handover::sendToRunning(many, name); });
-    QTRY_COMPARE(spy.size(), 1);
+    std::thread sender([&] { sent = handover::sendToRunning(many, name, 30000); });
+    // Joined on every way out, a failed check included.
+    const auto joined = qScopeGuard([&] {
+        if (sender.joinable()) sender.join();
+    });
+    QTRY_COMPARE_WITH_TIMEOUT(spy.size(), 1, 30000);
     sender.join();
     QVERIFY(sent);
     const QStringList got = spy.at(0).at(0).toStringList();
