@@ -31,6 +31,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <csignal>
 #include <limits>
 #include <memory>
 #include <pwd.h>
@@ -1142,8 +1143,12 @@ void TestApp::senderHandsOverOnlyToThisUser() {
         if (::write(ready[1], &one, 1) != 1) ::_exit(4);
         const int c = ::accept(fd, nullptr, nullptr);
         if (c < 0) ::_exit(5);
+        // Our sender may have hung up already, which is what it should do:
+        // a failed answer is no fault of the sender's.
+        ::signal(SIGPIPE, SIG_IGN);
         const char answer = handover::received;
-        if (::write(c, &answer, 1) != 1) ::_exit(6);
+        if (::write(c, &answer, 1) != 1) {
+        }
         long got = 0;
         char buf[4096];
         for (ssize_t n; (n = ::read(c, buf, sizeof buf)) > 0;)
