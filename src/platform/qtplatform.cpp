@@ -1,6 +1,7 @@
 #include "platform/platform.h"
 #include <QApplication>
 #include <QAudioOutput>
+#include <QBuffer>
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -43,9 +44,8 @@ QObject* soundOwner() {
     return owner;
 }
 
-QUrl soundUrl(const QString& path) {
-    return path.startsWith(QLatin1String(":/")) ? QUrl(QStringLiteral("qrc") + path)
-                                                : QUrl::fromLocalFile(path);
+bool isResource(const QString& path) {
+    return path.startsWith(QLatin1String(":/"));
 }
 
 // A sound plays through a fresh Qt object each time: on Qt 6.4 with
@@ -55,24 +55,38 @@ QUrl soundUrl(const QString& path) {
 // failed, or outlived its backstop (without an audio device an effect never
 // reports its end); the sound owner releases whatever still plays when the
 // application ends.
+//
+// No path of the director's is ever handed to Qt: the media player would
+// open it on this thread, and a FIFO put in the file's place since it was
+// chosen would hold the clock until someone writes to it. A media play reads
+// the file's bytes through the non-blocking opener and plays them from
+// memory. The effect player, which only takes a path and opens it on a
+// thread of its own that the end of the program waits for, gets resource
+// paths only: a sound loaded as an effect from anywhere else plays as media.
 class QtSound : public Sound {
   public:
     QtSound(const QString& path, SoundKind kind, QObject* owner)
-        : Sound(path), kind_(kind), owner_(owner) {}
+        : Sound(path), kind_(isResource(path) ? kind : SoundKind::Media), owner_(owner) {}
     ~QtSound() override {
         for (const QPointer<QObject>& p : plays_)
             delete p.data();
     }
 
-    void play() override {
-        if (!owner_) return;
+    bool play() override {
+        QByteArray bytes;
+        if (kind_ == SoundKind::Media) {
+            bytes = soundBytes(path());
+            if (bytes.isEmpty()) return false;
+        }
+        if (!owner_) return true; // the application is ending: nothing plays any more
         plays_.removeAll(nullptr);
         // A director pressing "Test" again and again: the oldest play makes
         // way, so the plays alive at once stay few.
         while (plays_.size() >= kMostPlaysAtOnce)
             delete plays_.takeFirst().data();
-        QObject* p = kind_ == SoundKind::Effect ? startEffect() : startMedia();
+        QObject* p = kind_ == SoundKind::Effect ? startEffect() : startMedia(std::move(bytes));
         plays_ << QPointer<QObject>(p);
+        return true;
     }
 
     Status status() const override {
@@ -97,8 +111,8 @@ class QtSound : public Sound {
     QObject* startEffect() {
         auto* e = new QSoundEffect(owner_);
         // The decoded samples are cached by source: a fresh effect for the
-        // same file does not read it again.
-        e->setSource(soundUrl(path()));
+        // same resource does not read it again.
+        e->setSource(QUrl(QStringLiteral("qrc") + path()));
         QObject::connect(e, &QSoundEffect::playingChanged, e, [e] {
             if (!e->isPlaying()) e->deleteLater();
         });
@@ -112,7 +126,7 @@ class QtSound : public Sound {
         return e;
     }
 
-    QObject* startMedia() {
+    QObject* startMedia(QByteArray bytes) {
         auto* m = new QMediaPlayer(owner_);
         m->setAudioOutput(new QAudioOutput(m));
         auto* backstop = new QTimer(m);
@@ -133,7 +147,14 @@ class QtSound : public Sound {
             failed_ = true;
             m->deleteLater();
         });
-        m->setSource(soundUrl(path()));
+        // The buffer belongs to the player and goes with it. The address
+        // given with it only names the kind of file; the player never opens
+        // it while it has the bytes.
+        auto* buffer = new QBuffer(m);
+        buffer->setData(std::move(bytes));
+        buffer->open(QIODevice::ReadOnly);
+        m->setSourceDevice(buffer, isResource(path()) ? QUrl(QStringLiteral("qrc") + path())
+                                                      : QUrl::fromLocalFile(path()));
         m->play();
         return m;
     }
