@@ -8,6 +8,7 @@
 #include "setup/Window1.h"
 #include "state/variables.h"
 #include "testenv.h"
+#include "watchdog.h"
 #include <QButtonGroup>
 #include <QDir>
 #include <QElapsedTimer>
@@ -16,7 +17,9 @@
 #include <QMediaPlayer>
 #include <QProcess>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTimer>
+#include <QToolTip>
 #include <QtTest>
 #include <memory>
 
@@ -46,6 +49,11 @@ template <class B> B* button(QWidget* w, const char* name) {
 // A press of the control found by its name, as the director makes it.
 void press(QWidget* w, const char* name) {
     QTest::mouseClick(button<QAbstractButton>(w, name), Qt::LeftButton);
+}
+
+// A click on the round mark, which takes it wherever the caption ends.
+void clickRadio(QAbstractButton* b) {
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
 }
 
 void flushDeletes() {
@@ -94,6 +102,13 @@ class TestAudio : public QObject {
     void realPlayerTakesPlaysOneAfterAnother();
     void quitAfterAlertsExitsCleanly_data();
     void quitAfterAlertsExitsCleanly();
+
+    void testButtonsPlayTheGongForASwappedFile_data();
+    void testButtonsPlayTheGongForASwappedFile();
+    void pathTooltipShowsTheNameAsTyped_data();
+    void pathTooltipShowsTheNameAsTyped();
+    void levelAndBreakKeepTheirOwnChoice_data();
+    void levelAndBreakKeepTheirOwnChoice();
 };
 
 void TestAudio::init() {
@@ -598,6 +613,133 @@ void TestAudio::quitAfterAlertsExitsCleanly() {
         }
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.exitCode(), 0);
+    }
+}
+
+void TestAudio::testButtonsPlayTheGongForASwappedFile_data() {
+    QTest::addColumn<bool>("breakGroup");
+    QTest::addColumn<QString>("swap");
+    for (bool brk : {false, true})
+        for (const char* swap : {"fifo", "symlink to fifo", "gone"})
+            QTest::newRow(QByteArray(brk ? "break: " : "level: ") + swap)
+                << brk << QString::fromLatin1(swap);
+}
+
+// The chosen file is swapped for a FIFO (or removed) after it was loaded:
+// the test button returns at once and the built-in sound plays instead.
+void TestAudio::testButtonsPlayTheGongForASwappedFile() {
+    QFETCH(bool, breakGroup);
+    QFETCH(QString, swap);
+    const QString dir = testenv::freshDir(QStringLiteral("swapped"));
+    const QString path = dir + QStringLiteral("/alert.wav");
+    QVERIFY(QFile::copy(fixture("tone.wav"), path));
+    // The group under test holds the file; the other plays nothing.
+    (breakGroup ? variables::audiosetting2 : variables::audiosetting) = 2;
+    (breakGroup ? variables::audiosetting : variables::audiosetting2) = 1;
+    (breakGroup ? variables::sndabs2 : variables::sndabs) = path;
+    (breakGroup ? variables::tune2 : variables::tune) = platform::loadCustomSound(path);
+    audio* w = open();
+    press(w, breakGroup ? "test2" : "test");
+    QCOMPARE(fake->played, QStringList{path});
+
+    QVERIFY(QFile::remove(path));
+    if (swap == QLatin1String("fifo"))
+        testenv::bareFifo(path);
+    else if (swap == QLatin1String("symlink to fifo"))
+        QVERIFY(QFile::link(testenv::bareFifo(dir + QStringLiteral("/pipe")), path));
+    {
+        const testenv::Watchdog dog("a test button with the sound file swapped");
+        press(w, breakGroup ? "test2" : "test");
+        press(w, breakGroup ? "test" : "test2"); // the other alert: none
+    }
+    QCOMPARE(fake->played, (QStringList{path, gong()}));
+    QCOMPARE(breakGroup ? variables::audiosetting2 : variables::audiosetting, qint64(2));
+}
+
+void TestAudio::pathTooltipShowsTheNameAsTyped_data() {
+    QTest::addColumn<bool>("breakGroup");
+    QTest::newRow("level") << false;
+    QTest::newRow("break") << true;
+}
+
+// A file name that looks like markup: the tooltip shows it character for
+// character, as the label's text does.
+void TestAudio::pathTooltipShowsTheNameAsTyped() {
+    QFETCH(bool, breakGroup);
+    // A folder "<b>x<" holding the file "b> &lt; a&amp;b  two.wav".
+    const QString folder = testenv::freshDir(QStringLiteral("markup")) + QStringLiteral("/<b>x<");
+    QVERIFY(QDir().mkpath(folder));
+    const QString picked = folder + QStringLiteral("/b> &lt; a&amp;b  two.wav");
+    QVERIFY(QFile::copy(fixture("tone.wav"), picked));
+    QVERIFY(Qt::mightBeRichText(picked)); // what Qt would take for markup
+    audio* w = open();
+    press(w, breakGroup ? "RadioButton2" : "RadioButton1"); // member 0; then "Custom"
+    QAbstractButton* custom = breakGroup ? static_cast<QAbstractButton*>(w->radioButton2(2))
+                                         : static_cast<QAbstractButton*>(w->radioButton1(2));
+    clickRadio(custom);
+    fake->openAnswers.enqueue(picked);
+    press(w, breakGroup ? "choose2" : "choose");
+    QLabel* label = breakGroup ? w->dirtext2() : w->dirtext();
+    QCOMPARE(label->text(), picked);
+    QCOMPARE(label->toolTip(), picked);
+
+    const QPoint at = label->rect().center();
+    QHelpEvent help(QEvent::ToolTip, at, label->mapToGlobal(at));
+    QApplication::sendEvent(label, &help);
+    const QString shown = QToolTip::text();
+    QVERIFY(!shown.isEmpty());
+    QTextDocument doc;
+    if (Qt::mightBeRichText(shown))
+        doc.setHtml(shown);
+    else
+        doc.setPlainText(shown);
+    QCOMPARE(doc.toPlainText(), picked);
+    QToolTip::hideText();
+}
+
+void TestAudio::levelAndBreakKeepTheirOwnChoice_data() {
+    QTest::addColumn<bool>("levelCustom"); // else the break alert holds the file
+    QTest::newRow("level custom, break built-in") << true;
+    QTest::newRow("level built-in, break custom") << false;
+}
+
+// The two alerts never share a value, so that one read for the other shows:
+// the opening, both test buttons, and every member of both rows clicked.
+void TestAudio::levelAndBreakKeepTheirOwnChoice() {
+    QFETCH(bool, levelCustom);
+    const QString file = fixture("tone.ogg");
+    variables::audiosetting = levelCustom ? 2 : 0;
+    variables::audiosetting2 = levelCustom ? 0 : 2;
+    (levelCustom ? variables::sndabs : variables::sndabs2) = file;
+    (levelCustom ? variables::tune : variables::tune2) = platform::loadCustomSound(file);
+    audio* w = open();
+    QCOMPARE(w->radioButton1(2)->isChecked(), levelCustom);
+    QCOMPARE(w->radioButton1(0)->isChecked(), !levelCustom);
+    QCOMPARE(w->radioButton2(2)->isChecked(), !levelCustom);
+    QCOMPARE(w->radioButton2(0)->isChecked(), levelCustom);
+    QCOMPARE(w->choose()->isEnabled(), levelCustom);
+    QCOMPARE(w->choose2()->isEnabled(), !levelCustom);
+    QCOMPARE(w->dirtext()->text(), levelCustom ? file : QStringLiteral(" "));
+    QCOMPARE(w->dirtext2()->text(), levelCustom ? QStringLiteral(" ") : file);
+    press(w, "test");
+    press(w, "test2");
+    QCOMPARE(fake->played, levelCustom ? (QStringList{file, gong()}) : (QStringList{gong(), file}));
+
+    // Each member of each row, clicked: only its own alert's code follows.
+    const qint64 breakBefore = variables::audiosetting2;
+    for (int i : {1, 2, 0, 1}) {
+        clickRadio(w->radioButton1(i));
+        QCOMPARE(variables::audiosetting, qint64(i));
+        QCOMPARE(variables::playaudio, i != 1);
+        QCOMPARE(w->choose()->isEnabled(), i == 2);
+        QCOMPARE(variables::audiosetting2, breakBefore);
+    }
+    for (int i : {2, 1, 0}) {
+        clickRadio(w->radioButton2(i));
+        QCOMPARE(variables::audiosetting2, qint64(i));
+        QCOMPARE(variables::playaudio2, i != 1);
+        QCOMPARE(w->choose2()->isEnabled(), i == 2);
+        QCOMPARE(variables::audiosetting, qint64(1));
     }
 }
 
