@@ -70,8 +70,14 @@ struct Meter {
 // of the program opens one of its own.
 struct Streams {
     QSet<int> live;
-    int most = 0; // the most at once since the last reset
+    QSet<int> fresh; // opened since the last reset
+    int most = 0;    // the most of them open at once
     bool subscribed = false;
+
+    void reset() {
+        fresh.clear();
+        most = 0;
+    }
     QByteArray pending;
 
     void feed(const QByteArray& data) {
@@ -82,9 +88,12 @@ struct Streams {
             const qsizetype hash = line.indexOf("sink-input #");
             if (hash < 0) continue;
             const int id = line.mid(hash + 12).trimmed().toInt();
-            if (line.contains("'new'")) live.insert(id);
+            if (line.contains("'new'")) {
+                live.insert(id);
+                fresh.insert(id);
+            }
             if (line.contains("'remove'")) live.remove(id);
-            most = std::max(most, int(live.size()));
+            most = std::max(most, int((live & fresh).size()));
         }
     }
 };
@@ -275,7 +284,7 @@ void TestSoundServer::overlappingPlaysBothSound() {
     constexpr int kRounds = 3;
     for (int round = 0; round < kRounds; ++round) {
         const qint64 before = meter.loudFrames;
-        streams.most = int(streams.live.size());
+        streams.reset();
         sound->play();
         const bool began = QTest::qWaitFor([&] { return meter.loudFrames > before; }, kBeginMs);
         sound->play(); // the first is sounding now
