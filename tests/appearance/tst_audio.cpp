@@ -33,11 +33,10 @@ QString gong() {
     return QStringLiteral(":/res/gong.wav");
 }
 
-// A FIFO in a fresh folder: opening it for reading would wait for a writer,
-// which the fixture supplies after a few seconds so a regression fails fast.
-std::unique_ptr<testenv::Fifo> makeFifo(const QString& dirName) {
-    return std::make_unique<testenv::Fifo>(testenv::freshDir(dirName) +
-                                           QStringLiteral("/pipe.mp3"));
+// A FIFO in a fresh folder with no writer: opening it for reading would
+// wait for ever; a watchdog around the calls turns that into a failure.
+QString makeFifo(const QString& dirName) {
+    return testenv::bareFifo(testenv::freshDir(dirName) + QStringLiteral("/pipe.mp3"));
 }
 
 template <class B> B* button(QWidget* w, const char* name) {
@@ -161,10 +160,8 @@ void TestAudio::formatCheck() {
     QFETCH(bool, sound);
     QFETCH(bool, looksLikeOne);
     const QString dir = testenv::freshDir(QStringLiteral("formats"));
-    std::unique_ptr<testenv::Fifo> fifo;
     if (path == "%fifo") {
-        fifo = makeFifo(QStringLiteral("formats-fifo"));
-        path = fifo->path();
+        path = makeFifo(QStringLiteral("formats-fifo"));
     } else if (path == "%dir") {
         path = dir;
     } else if (path == "%empty") {
@@ -175,13 +172,11 @@ void TestAudio::formatCheck() {
         path = dir + "/notes.txt";
         QVERIFY(QFile::copy(fixture("tone.ogg"), path));
     }
-    QElapsedTimer took;
-    took.start();
+    const testenv::Watchdog dog("the decision whether a file is a sound");
     QCOMPARE(platform::decodesToSound(path), sound);
     // The program's platform loads by the same answer.
     auto real = platform::makeQtPlatform();
     QCOMPARE(bool(real->loadSound(path)), sound);
-    QVERIFY2(took.elapsed() < 2500, "waited on the file"); // the FIFO's writer comes at 3 s
     QCOMPARE(platform::looksLikeSound(path), looksLikeOne);
 }
 
@@ -276,11 +271,8 @@ void TestAudio::cancelAndNotASoundAlike_data() {
 void TestAudio::cancelAndNotASoundAlike() {
     QFETCH(bool, breakGroup);
     QFETCH(QString, answer);
-    std::unique_ptr<testenv::Fifo> fifo;
-    if (answer == "%fifo") {
-        fifo = makeFifo(QStringLiteral("choose-fifo"));
-        answer = fifo->path();
-    }
+    if (answer == "%fifo") answer = makeFifo(QStringLiteral("choose-fifo"));
+    const testenv::Watchdog dog("a choice of a file");
     fake->decodeSounds = true; // the program's own decision
     qint64& code = breakGroup ? variables::audiosetting2 : variables::audiosetting;
     QString& path = breakGroup ? variables::sndabs2 : variables::sndabs;
@@ -553,10 +545,8 @@ void TestAudio::setupStepReachesTheOneWindow() {
 }
 
 void TestAudio::storedFifoPathNeverBlocks() {
-    const auto fifo = makeFifo(QStringLiteral("stored-fifo"));
-    const QString pipe = fifo->path();
-    QElapsedTimer took;
-    took.start();
+    const QString pipe = makeFifo(QStringLiteral("stored-fifo"));
+    const testenv::Watchdog dog("the reload of a stored sound path");
     qint64 code = 2;
     platform::SoundRef sound = platform::loadCustomSound(fixture("tone.wav"));
     // The reload used at launch and for desktop documents: returns at once
@@ -567,7 +557,6 @@ void TestAudio::storedFifoPathNeverBlocks() {
     // Through the real platform too.
     auto real = platform::makeQtPlatform();
     QVERIFY(!real->loadSound(pipe));
-    QVERIFY2(took.elapsed() < 2500, "waited on the FIFO"); // its writer comes at 3 s
 }
 
 void TestAudio::realPlayerTakesPlaysOneAfterAnother_data() {
