@@ -67,10 +67,10 @@ class QtSound : public Sound {
   public:
     QtSound(const QString& path, SoundKind kind, QObject* owner)
         : Sound(path), kind_(isResource(path) ? kind : SoundKind::Media), owner_(owner) {}
-    ~QtSound() override {
-        for (const QPointer<QObject>& p : plays_)
-            delete p.data();
-    }
+    // A play goes on to its end when its sound is let go (the director picks
+    // another sound while a test still sounds): it belongs to the sound
+    // owner, not to the sound.
+    ~QtSound() override = default;
 
     bool play() override {
         QByteArray bytes;
@@ -90,7 +90,7 @@ class QtSound : public Sound {
     }
 
     Status status() const override {
-        if (!owner_ || failed_) return Status::Failed;
+        if (!owner_ || *failed_) return Status::Failed;
         for (const QPointer<QObject>& p : plays_) {
             if (auto* e = qobject_cast<QSoundEffect*>(p.data()); e && e->isPlaying())
                 return Status::Playing;
@@ -116,9 +116,9 @@ class QtSound : public Sound {
         QObject::connect(e, &QSoundEffect::playingChanged, e, [e] {
             if (!e->isPlaying()) e->deleteLater();
         });
-        QObject::connect(e, &QSoundEffect::statusChanged, e, [this, e] {
+        QObject::connect(e, &QSoundEffect::statusChanged, e, [failed = failed_, e] {
             if (e->status() != QSoundEffect::Error) return;
-            failed_ = true;
+            *failed = true;
             e->deleteLater();
         });
         QTimer::singleShot(kEffectBackstopMs, e, [e] { e->deleteLater(); });
@@ -138,13 +138,13 @@ class QtSound : public Sound {
                 backstop->start(int(std::min<qint64>(ms, 24 * 3600 * 1000)) + kMediaSlackMs);
         });
         QObject::connect(m, &QMediaPlayer::mediaStatusChanged, m,
-                         [this, m](QMediaPlayer::MediaStatus st) {
-                             if (st == QMediaPlayer::InvalidMedia) failed_ = true;
+                         [failed = failed_, m](QMediaPlayer::MediaStatus st) {
+                             if (st == QMediaPlayer::InvalidMedia) *failed = true;
                              if (st == QMediaPlayer::EndOfMedia || st == QMediaPlayer::InvalidMedia)
                                  m->deleteLater();
                          });
-        QObject::connect(m, &QMediaPlayer::errorOccurred, m, [this, m] {
-            failed_ = true;
+        QObject::connect(m, &QMediaPlayer::errorOccurred, m, [failed = failed_, m] {
+            *failed = true;
             m->deleteLater();
         });
         // The buffer belongs to the player and goes with it. The address
@@ -162,7 +162,8 @@ class QtSound : public Sound {
     SoundKind kind_;
     QPointer<QObject> owner_;
     QList<QPointer<QObject>> plays_;
-    bool failed_ = false;
+    // Shared with the plays, which may outlive the sound.
+    std::shared_ptr<bool> failed_ = std::make_shared<bool>(false);
 };
 
 QMessageBox::Icon qtIcon(Icon i) {

@@ -579,7 +579,7 @@ void TestAudio::realPlayerTakesPlaysOneAfterAnother() {
     sound->play();
     QVERIFY(sound->status() != platform::Sound::Status::Failed);
     QCoreApplication::processEvents();
-    sound.reset(); // releases what still plays, here and at once
+    sound.reset(); // what still plays goes on under the sound owner
 }
 
 void TestAudio::quitAfterAlertsExitsCleanly_data() {

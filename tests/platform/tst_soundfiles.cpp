@@ -6,6 +6,7 @@
 #include "testenv.h"
 #include "watchdog.h"
 #include <QDir>
+#include <QMediaPlayer>
 #include <QtTest>
 
 namespace {
@@ -22,6 +23,7 @@ class TestSoundFiles : public QObject {
   private slots:
     void swappedFileRefusesAtOnce_data();
     void swappedFileRefusesAtOnce();
+    void playOutlivesItsSound();
 };
 
 void TestSoundFiles::swappedFileRefusesAtOnce_data() {
@@ -72,6 +74,23 @@ void TestSoundFiles::swappedFileRefusesAtOnce() {
     QVERIFY(QFile::copy(QStringLiteral(KESTROVA_TEST_DATA "/sounds/tone.wav"), path));
     QVERIFY(sound->play());
     sound.reset();
+}
+
+// The director picks another sound while a test of the first still sounds:
+// the play goes on; only the end of the application ends it early.
+void TestSoundFiles::playOutlivesItsSound() {
+    auto real = platform::makeQtPlatform();
+    platform::SoundRef sound =
+        real->loadSound(QStringLiteral(KESTROVA_TEST_DATA "/sounds/tone.wav"));
+    QVERIFY(sound);
+    const auto before = qApp->findChildren<QMediaPlayer*>().size();
+    QVERIFY(sound->play());
+    QVERIFY(sound->play());
+    sound.reset();
+    QCOMPARE(qApp->findChildren<QMediaPlayer*>().size(), before + 2);
+    // Each then ends by itself.
+    QVERIFY(QTest::qWaitFor([&] { return qApp->findChildren<QMediaPlayer*>().size() == before; },
+                            60000));
 }
 
 KESTROVA_TEST_MAIN(TestSoundFiles)
