@@ -7,9 +7,12 @@
 #include <QButtonGroup>
 #include <QDir>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTextOption>
+#include <QToolTip>
 #include <tuple>
 #include <type_traits>
 
@@ -71,8 +74,10 @@ bool chooseFile(Alert a, QLabel* label) {
     return true;
 }
 
+// A chosen file that has gone since, or whose name now belongs to something
+// that is no file (a FIFO), plays the built-in sound, as the clock does.
 void testAlert(Alert a) {
-    if (a.sound && a.testFlag) a.sound->play();
+    if (a.testFlag) platform::playOr(a.sound, builtin::_x_gong);
 }
 
 // Selects the member for a stored code. Qt's radio signals run the handler
@@ -97,6 +102,18 @@ void selectStored(const std::array<Member*, 3>& set, QButtonGroup* group, qint64
 }
 
 } // namespace
+
+bool audio::PathLabel::event(QEvent* e) {
+    // Qt takes a tooltip that looks like markup for markup; handed over as
+    // markup that spells the path out, it shows the path's every character.
+    if (e->type() == QEvent::ToolTip && !toolTip().isEmpty()) {
+        QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(),
+                           Qt::convertFromPlainText(toolTip(), Qt::WhiteSpacePre), this, QRect(),
+                           toolTipDuration());
+        return true;
+    }
+    return QLabel::event(e);
+}
 
 void audio::PathLabel::paintEvent(QPaintEvent*) {
     QPainter p(this);

@@ -31,12 +31,15 @@ class audio : public platform::SingleWindow<audio, platform::SettingDialog> {
     };
 
     // A path label: long paths have no blanks to break at, so the text
-    // breaks anywhere rather than running out of the box.
+    // breaks anywhere rather than running out of the box. Its tooltip, the
+    // path too, shows as typed, as the text does: a file name that looks
+    // like markup is still a file name.
     class PathLabel : public QLabel {
       public:
         using QLabel::QLabel;
 
       protected:
+        bool event(QEvent* e) override;
         void paintEvent(QPaintEvent* e) override;
     };
 

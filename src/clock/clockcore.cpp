@@ -230,7 +230,9 @@ void ClockCore::playAlert(qint64 setting, bool breakAlert) {
         if (platform::SoundRef gong = builtin::_x_gong()) gong->play();
     } else if (setting == 2) {
         const platform::SoundRef& custom = breakAlert ? variables::tune2 : variables::tune;
-        if (custom) custom->play();
+        // A chosen file that has gone, or that something else has taken the
+        // place of, gives the built-in alert, as a file gone before launch does.
+        platform::playOr(custom, builtin::_x_gong);
     }
 }
 

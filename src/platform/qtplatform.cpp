@@ -1,6 +1,7 @@
 #include "platform/platform.h"
 #include <QApplication>
 #include <QAudioOutput>
+#include <QBuffer>
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -43,9 +44,8 @@ QObject* soundOwner() {
     return owner;
 }
 
-QUrl soundUrl(const QString& path) {
-    return path.startsWith(QLatin1String(":/")) ? QUrl(QStringLiteral("qrc") + path)
-                                                : QUrl::fromLocalFile(path);
+bool isResource(const QString& path) {
+    return path.startsWith(QLatin1String(":/"));
 }
 
 // A sound plays through a fresh Qt object each time: on Qt 6.4 with
@@ -55,28 +55,42 @@ QUrl soundUrl(const QString& path) {
 // failed, or outlived its backstop (without an audio device an effect never
 // reports its end); the sound owner releases whatever still plays when the
 // application ends.
+//
+// No path of the director's is ever handed to Qt: the media player would
+// open it on this thread, and a FIFO put in the file's place since it was
+// chosen would hold the clock until someone writes to it. A media play reads
+// the file's bytes through the non-blocking opener and plays them from
+// memory. The effect player, which only takes a path and opens it on a
+// thread of its own that the end of the program waits for, gets resource
+// paths only: a sound loaded as an effect from anywhere else plays as media.
 class QtSound : public Sound {
   public:
     QtSound(const QString& path, SoundKind kind, QObject* owner)
-        : Sound(path), kind_(kind), owner_(owner) {}
-    ~QtSound() override {
-        for (const QPointer<QObject>& p : plays_)
-            delete p.data();
-    }
+        : Sound(path), kind_(isResource(path) ? kind : SoundKind::Media), owner_(owner) {}
+    // A play goes on to its end when its sound is let go (the director picks
+    // another sound while a test still sounds): it belongs to the sound
+    // owner, not to the sound.
+    ~QtSound() override = default;
 
-    void play() override {
-        if (!owner_) return;
+    bool play() override {
+        QByteArray bytes;
+        if (kind_ == SoundKind::Media) {
+            bytes = soundBytes(path());
+            if (bytes.isEmpty()) return false;
+        }
+        if (!owner_) return true; // the application is ending: nothing plays any more
         plays_.removeAll(nullptr);
         // A director pressing "Test" again and again: the oldest play makes
         // way, so the plays alive at once stay few.
         while (plays_.size() >= kMostPlaysAtOnce)
             delete plays_.takeFirst().data();
-        QObject* p = kind_ == SoundKind::Effect ? startEffect() : startMedia();
+        QObject* p = kind_ == SoundKind::Effect ? startEffect() : startMedia(std::move(bytes));
         plays_ << QPointer<QObject>(p);
+        return true;
     }
 
     Status status() const override {
-        if (!owner_ || failed_) return Status::Failed;
+        if (!owner_ || *failed_) return Status::Failed;
         for (const QPointer<QObject>& p : plays_) {
             if (auto* e = qobject_cast<QSoundEffect*>(p.data()); e && e->isPlaying())
                 return Status::Playing;
@@ -97,14 +111,14 @@ class QtSound : public Sound {
     QObject* startEffect() {
         auto* e = new QSoundEffect(owner_);
         // The decoded samples are cached by source: a fresh effect for the
-        // same file does not read it again.
-        e->setSource(soundUrl(path()));
+        // same resource does not read it again.
+        e->setSource(QUrl(QStringLiteral("qrc") + path()));
         QObject::connect(e, &QSoundEffect::playingChanged, e, [e] {
             if (!e->isPlaying()) e->deleteLater();
         });
-        QObject::connect(e, &QSoundEffect::statusChanged, e, [this, e] {
+        QObject::connect(e, &QSoundEffect::statusChanged, e, [failed = failed_, e] {
             if (e->status() != QSoundEffect::Error) return;
-            failed_ = true;
+            *failed = true;
             e->deleteLater();
         });
         QTimer::singleShot(kEffectBackstopMs, e, [e] { e->deleteLater(); });
@@ -112,7 +126,7 @@ class QtSound : public Sound {
         return e;
     }
 
-    QObject* startMedia() {
+    QObject* startMedia(QByteArray bytes) {
         auto* m = new QMediaPlayer(owner_);
         m->setAudioOutput(new QAudioOutput(m));
         auto* backstop = new QTimer(m);
@@ -124,16 +138,23 @@ class QtSound : public Sound {
                 backstop->start(int(std::min<qint64>(ms, 24 * 3600 * 1000)) + kMediaSlackMs);
         });
         QObject::connect(m, &QMediaPlayer::mediaStatusChanged, m,
-                         [this, m](QMediaPlayer::MediaStatus st) {
-                             if (st == QMediaPlayer::InvalidMedia) failed_ = true;
+                         [failed = failed_, m](QMediaPlayer::MediaStatus st) {
+                             if (st == QMediaPlayer::InvalidMedia) *failed = true;
                              if (st == QMediaPlayer::EndOfMedia || st == QMediaPlayer::InvalidMedia)
                                  m->deleteLater();
                          });
-        QObject::connect(m, &QMediaPlayer::errorOccurred, m, [this, m] {
-            failed_ = true;
+        QObject::connect(m, &QMediaPlayer::errorOccurred, m, [failed = failed_, m] {
+            *failed = true;
             m->deleteLater();
         });
-        m->setSource(soundUrl(path()));
+        // The buffer belongs to the player and goes with it. The address
+        // given with it only names the kind of file; the player never opens
+        // it while it has the bytes.
+        auto* buffer = new QBuffer(m);
+        buffer->setData(std::move(bytes));
+        buffer->open(QIODevice::ReadOnly);
+        m->setSourceDevice(buffer, isResource(path()) ? QUrl(QStringLiteral("qrc") + path())
+                                                      : QUrl::fromLocalFile(path()));
         m->play();
         return m;
     }
@@ -141,7 +162,8 @@ class QtSound : public Sound {
     SoundKind kind_;
     QPointer<QObject> owner_;
     QList<QPointer<QObject>> plays_;
-    bool failed_ = false;
+    // Shared with the plays, which may outlive the sound.
+    std::shared_ptr<bool> failed_ = std::make_shared<bool>(false);
 };
 
 QMessageBox::Icon qtIcon(Icon i) {

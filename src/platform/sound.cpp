@@ -42,11 +42,17 @@ constexpr int kDecodeWaitMs = 5000;
 
 } // namespace
 
-bool decodesToSound(const QString& path) {
+QByteArray soundBytes(const QString& path) {
     QFile file(path);
-    if (openRegularFile(file) != Opened::Yes) return false;
+    if (openRegularFile(file) != Opened::Yes) return {};
+    // A longer file gives its start: no alert runs anywhere near that long,
+    // and the decision by decoding looked at no more either.
     QByteArray bytes = file.read(kSoundProbeBytes);
-    file.close();
+    return bytes;
+}
+
+bool decodesToSound(const QString& path) {
+    QByteArray bytes = soundBytes(path);
     if (bytes.isEmpty() || !QCoreApplication::instance()) return false;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -88,6 +94,11 @@ bool looksLikeSound(const QString& path) {
 SoundRef loadCustomSound(const QString& path) {
     if (path.isEmpty()) return nullptr;
     return current().loadSound(QFileInfo(path).absoluteFilePath(), SoundKind::Media);
+}
+
+void playOr(const SoundRef& sound, const std::function<SoundRef()>& standIn) {
+    if (!sound || sound->play()) return;
+    if (const SoundRef other = standIn ? standIn() : nullptr) other->play();
 }
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace platform {
@@ -13,7 +15,12 @@ class Sound {
     explicit Sound(QString path) : path_(std::move(path)) {}
     virtual ~Sound() = default;
     const QString& path() const { return path_; }
-    virtual void play() = 0;
+    // Starts a play without waiting on the file. False when nothing could
+    // start because the path no longer names an ordinary file that can be
+    // read (the file has gone, or a FIFO, a device or a folder has taken its
+    // name since it was chosen): the caller puts the built-in sound in its
+    // place.
+    virtual bool play() = 0;
 
     // Ready until a play failed (the player gave up on the file, or the
     // application is ending); Playing while a play of it sounds.
@@ -35,6 +42,12 @@ enum class SoundKind { Effect, Media };
 // tags and cover pictures that come before the first audio of an MP3.
 inline constexpr qint64 kSoundProbeBytes = 16 * 1024 * 1024;
 
+// What a play of a file plays and what the decision below decodes: the
+// file's first kSoundProbeBytes, read through the non-blocking opener.
+// Empty when the path names no ordinary file that can be read, or an empty
+// one. Resource paths (":/...") work too.
+QByteArray soundBytes(const QString& path);
+
 // Whether a file holds a sound: its start, read through the non-blocking
 // opener (only regular files: a FIFO, a device or a folder is not a sound),
 // decodes to at least one sample of audio. A header with nothing playable
@@ -51,5 +64,10 @@ bool looksLikeSound(const QString& path);
 // window's choice and the reload of a stored path. Nothing when the file is
 // not a sound.
 SoundRef loadCustomSound(const QString& path);
+
+// Plays a director's sound; when its file can no longer be read, the sound
+// that standIn gives (the built-in alert) plays instead. Nothing plays when
+// no sound is loaded.
+void playOr(const SoundRef& sound, const std::function<SoundRef()>& standIn);
 
 } // namespace platform

@@ -8,6 +8,7 @@
 #include "setup/Window1.h"
 #include "state/variables.h"
 #include "testenv.h"
+#include "watchdog.h"
 #include <QButtonGroup>
 #include <QDir>
 #include <QElapsedTimer>
@@ -16,7 +17,9 @@
 #include <QMediaPlayer>
 #include <QProcess>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTimer>
+#include <QToolTip>
 #include <QtTest>
 #include <memory>
 
@@ -30,11 +33,10 @@ QString gong() {
     return QStringLiteral(":/res/gong.wav");
 }
 
-// A FIFO in a fresh folder: opening it for reading would wait for a writer,
-// which the fixture supplies after a few seconds so a regression fails fast.
-std::unique_ptr<testenv::Fifo> makeFifo(const QString& dirName) {
-    return std::make_unique<testenv::Fifo>(testenv::freshDir(dirName) +
-                                           QStringLiteral("/pipe.mp3"));
+// A FIFO in a fresh folder with no writer: opening it for reading would
+// wait for ever; a watchdog around the calls turns that into a failure.
+QString makeFifo(const QString& dirName) {
+    return testenv::bareFifo(testenv::freshDir(dirName) + QStringLiteral("/pipe.mp3"));
 }
 
 template <class B> B* button(QWidget* w, const char* name) {
@@ -46,6 +48,11 @@ template <class B> B* button(QWidget* w, const char* name) {
 // A press of the control found by its name, as the director makes it.
 void press(QWidget* w, const char* name) {
     QTest::mouseClick(button<QAbstractButton>(w, name), Qt::LeftButton);
+}
+
+// A click on the round mark, which takes it wherever the caption ends.
+void clickRadio(QAbstractButton* b) {
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
 }
 
 void flushDeletes() {
@@ -94,6 +101,13 @@ class TestAudio : public QObject {
     void realPlayerTakesPlaysOneAfterAnother();
     void quitAfterAlertsExitsCleanly_data();
     void quitAfterAlertsExitsCleanly();
+
+    void testButtonsPlayTheGongForASwappedFile_data();
+    void testButtonsPlayTheGongForASwappedFile();
+    void pathTooltipShowsTheNameAsTyped_data();
+    void pathTooltipShowsTheNameAsTyped();
+    void levelAndBreakKeepTheirOwnChoice_data();
+    void levelAndBreakKeepTheirOwnChoice();
 };
 
 void TestAudio::init() {
@@ -146,10 +160,8 @@ void TestAudio::formatCheck() {
     QFETCH(bool, sound);
     QFETCH(bool, looksLikeOne);
     const QString dir = testenv::freshDir(QStringLiteral("formats"));
-    std::unique_ptr<testenv::Fifo> fifo;
     if (path == "%fifo") {
-        fifo = makeFifo(QStringLiteral("formats-fifo"));
-        path = fifo->path();
+        path = makeFifo(QStringLiteral("formats-fifo"));
     } else if (path == "%dir") {
         path = dir;
     } else if (path == "%empty") {
@@ -160,13 +172,11 @@ void TestAudio::formatCheck() {
         path = dir + "/notes.txt";
         QVERIFY(QFile::copy(fixture("tone.ogg"), path));
     }
-    QElapsedTimer took;
-    took.start();
+    const testenv::Watchdog dog("the decision whether a file is a sound");
     QCOMPARE(platform::decodesToSound(path), sound);
     // The program's platform loads by the same answer.
     auto real = platform::makeQtPlatform();
     QCOMPARE(bool(real->loadSound(path)), sound);
-    QVERIFY2(took.elapsed() < 2500, "waited on the file"); // the FIFO's writer comes at 3 s
     QCOMPARE(platform::looksLikeSound(path), looksLikeOne);
 }
 
@@ -261,11 +271,8 @@ void TestAudio::cancelAndNotASoundAlike_data() {
 void TestAudio::cancelAndNotASoundAlike() {
     QFETCH(bool, breakGroup);
     QFETCH(QString, answer);
-    std::unique_ptr<testenv::Fifo> fifo;
-    if (answer == "%fifo") {
-        fifo = makeFifo(QStringLiteral("choose-fifo"));
-        answer = fifo->path();
-    }
+    if (answer == "%fifo") answer = makeFifo(QStringLiteral("choose-fifo"));
+    const testenv::Watchdog dog("a choice of a file");
     fake->decodeSounds = true; // the program's own decision
     qint64& code = breakGroup ? variables::audiosetting2 : variables::audiosetting;
     QString& path = breakGroup ? variables::sndabs2 : variables::sndabs;
@@ -538,10 +545,8 @@ void TestAudio::setupStepReachesTheOneWindow() {
 }
 
 void TestAudio::storedFifoPathNeverBlocks() {
-    const auto fifo = makeFifo(QStringLiteral("stored-fifo"));
-    const QString pipe = fifo->path();
-    QElapsedTimer took;
-    took.start();
+    const QString pipe = makeFifo(QStringLiteral("stored-fifo"));
+    const testenv::Watchdog dog("the reload of a stored sound path");
     qint64 code = 2;
     platform::SoundRef sound = platform::loadCustomSound(fixture("tone.wav"));
     // The reload used at launch and for desktop documents: returns at once
@@ -552,7 +557,6 @@ void TestAudio::storedFifoPathNeverBlocks() {
     // Through the real platform too.
     auto real = platform::makeQtPlatform();
     QVERIFY(!real->loadSound(pipe));
-    QVERIFY2(took.elapsed() < 2500, "waited on the FIFO"); // its writer comes at 3 s
 }
 
 void TestAudio::realPlayerTakesPlaysOneAfterAnother_data() {
@@ -575,7 +579,7 @@ void TestAudio::realPlayerTakesPlaysOneAfterAnother() {
     sound->play();
     QVERIFY(sound->status() != platform::Sound::Status::Failed);
     QCoreApplication::processEvents();
-    sound.reset(); // releases what still plays, here and at once
+    sound.reset(); // what still plays goes on under the sound owner
 }
 
 void TestAudio::quitAfterAlertsExitsCleanly_data() {
@@ -598,6 +602,133 @@ void TestAudio::quitAfterAlertsExitsCleanly() {
         }
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.exitCode(), 0);
+    }
+}
+
+void TestAudio::testButtonsPlayTheGongForASwappedFile_data() {
+    QTest::addColumn<bool>("breakGroup");
+    QTest::addColumn<QString>("swap");
+    for (bool brk : {false, true})
+        for (const char* swap : {"fifo", "symlink to fifo", "gone"})
+            QTest::newRow(QByteArray(brk ? "break: " : "level: ") + swap)
+                << brk << QString::fromLatin1(swap);
+}
+
+// The chosen file is swapped for a FIFO (or removed) after it was loaded:
+// the test button returns at once and the built-in sound plays instead.
+void TestAudio::testButtonsPlayTheGongForASwappedFile() {
+    QFETCH(bool, breakGroup);
+    QFETCH(QString, swap);
+    const QString dir = testenv::freshDir(QStringLiteral("swapped"));
+    const QString path = dir + QStringLiteral("/alert.wav");
+    QVERIFY(QFile::copy(fixture("tone.wav"), path));
+    // The group under test holds the file; the other plays nothing.
+    (breakGroup ? variables::audiosetting2 : variables::audiosetting) = 2;
+    (breakGroup ? variables::audiosetting : variables::audiosetting2) = 1;
+    (breakGroup ? variables::sndabs2 : variables::sndabs) = path;
+    (breakGroup ? variables::tune2 : variables::tune) = platform::loadCustomSound(path);
+    audio* w = open();
+    press(w, breakGroup ? "test2" : "test");
+    QCOMPARE(fake->played, QStringList{path});
+
+    QVERIFY(QFile::remove(path));
+    if (swap == QLatin1String("fifo"))
+        testenv::bareFifo(path);
+    else if (swap == QLatin1String("symlink to fifo"))
+        QVERIFY(QFile::link(testenv::bareFifo(dir + QStringLiteral("/pipe")), path));
+    {
+        const testenv::Watchdog dog("a test button with the sound file swapped");
+        press(w, breakGroup ? "test2" : "test");
+        press(w, breakGroup ? "test" : "test2"); // the other alert: none
+    }
+    QCOMPARE(fake->played, (QStringList{path, gong()}));
+    QCOMPARE(breakGroup ? variables::audiosetting2 : variables::audiosetting, qint64(2));
+}
+
+void TestAudio::pathTooltipShowsTheNameAsTyped_data() {
+    QTest::addColumn<bool>("breakGroup");
+    QTest::newRow("level") << false;
+    QTest::newRow("break") << true;
+}
+
+// A file name that looks like markup: the tooltip shows it character for
+// character, as the label's text does.
+void TestAudio::pathTooltipShowsTheNameAsTyped() {
+    QFETCH(bool, breakGroup);
+    // A folder "<b>x<" holding the file "b> &lt; a&amp;b  two.wav".
+    const QString folder = testenv::freshDir(QStringLiteral("markup")) + QStringLiteral("/<b>x<");
+    QVERIFY(QDir().mkpath(folder));
+    const QString picked = folder + QStringLiteral("/b> &lt; a&amp;b  two.wav");
+    QVERIFY(QFile::copy(fixture("tone.wav"), picked));
+    QVERIFY(Qt::mightBeRichText(picked)); // what Qt would take for markup
+    audio* w = open();
+    press(w, breakGroup ? "RadioButton2" : "RadioButton1"); // member 0; then "Custom"
+    QAbstractButton* custom = breakGroup ? static_cast<QAbstractButton*>(w->radioButton2(2))
+                                         : static_cast<QAbstractButton*>(w->radioButton1(2));
+    clickRadio(custom);
+    fake->openAnswers.enqueue(picked);
+    press(w, breakGroup ? "choose2" : "choose");
+    QLabel* label = breakGroup ? w->dirtext2() : w->dirtext();
+    QCOMPARE(label->text(), picked);
+    QCOMPARE(label->toolTip(), picked);
+
+    const QPoint at = label->rect().center();
+    QHelpEvent help(QEvent::ToolTip, at, label->mapToGlobal(at));
+    QApplication::sendEvent(label, &help);
+    const QString shown = QToolTip::text();
+    QVERIFY(!shown.isEmpty());
+    QTextDocument doc;
+    if (Qt::mightBeRichText(shown))
+        doc.setHtml(shown);
+    else
+        doc.setPlainText(shown);
+    QCOMPARE(doc.toPlainText(), picked);
+    QToolTip::hideText();
+}
+
+void TestAudio::levelAndBreakKeepTheirOwnChoice_data() {
+    QTest::addColumn<bool>("levelCustom"); // else the break alert holds the file
+    QTest::newRow("level custom, break built-in") << true;
+    QTest::newRow("level built-in, break custom") << false;
+}
+
+// The two alerts never share a value, so that one read for the other shows:
+// the opening, both test buttons, and every member of both rows clicked.
+void TestAudio::levelAndBreakKeepTheirOwnChoice() {
+    QFETCH(bool, levelCustom);
+    const QString file = fixture("tone.ogg");
+    variables::audiosetting = levelCustom ? 2 : 0;
+    variables::audiosetting2 = levelCustom ? 0 : 2;
+    (levelCustom ? variables::sndabs : variables::sndabs2) = file;
+    (levelCustom ? variables::tune : variables::tune2) = platform::loadCustomSound(file);
+    audio* w = open();
+    QCOMPARE(w->radioButton1(2)->isChecked(), levelCustom);
+    QCOMPARE(w->radioButton1(0)->isChecked(), !levelCustom);
+    QCOMPARE(w->radioButton2(2)->isChecked(), !levelCustom);
+    QCOMPARE(w->radioButton2(0)->isChecked(), levelCustom);
+    QCOMPARE(w->choose()->isEnabled(), levelCustom);
+    QCOMPARE(w->choose2()->isEnabled(), !levelCustom);
+    QCOMPARE(w->dirtext()->text(), levelCustom ? file : QStringLiteral(" "));
+    QCOMPARE(w->dirtext2()->text(), levelCustom ? QStringLiteral(" ") : file);
+    press(w, "test");
+    press(w, "test2");
+    QCOMPARE(fake->played, levelCustom ? (QStringList{file, gong()}) : (QStringList{gong(), file}));
+
+    // Each member of each row, clicked: only its own alert's code follows.
+    const qint64 breakBefore = variables::audiosetting2;
+    for (int i : {1, 2, 0, 1}) {
+        clickRadio(w->radioButton1(i));
+        QCOMPARE(variables::audiosetting, qint64(i));
+        QCOMPARE(variables::playaudio, i != 1);
+        QCOMPARE(w->choose()->isEnabled(), i == 2);
+        QCOMPARE(variables::audiosetting2, breakBefore);
+    }
+    for (int i : {2, 1, 0}) {
+        clickRadio(w->radioButton2(i));
+        QCOMPARE(variables::audiosetting2, qint64(i));
+        QCOMPARE(variables::playaudio2, i != 1);
+        QCOMPARE(w->choose2()->isEnabled(), i == 2);
+        QCOMPARE(variables::audiosetting, qint64(1));
     }
 }
 

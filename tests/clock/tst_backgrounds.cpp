@@ -1,7 +1,7 @@
 // The clock's backgrounds: built-in, custom, missing and rotating.
 #include "clockfixture.h"
 #include "testenv.h"
-#include <QElapsedTimer>
+#include "watchdog.h"
 
 using namespace variables;
 using namespace clockfx;
@@ -126,18 +126,13 @@ void TestClockBackgrounds::customBackgroundNotAFile_data() {
 void TestClockBackgrounds::customBackgroundNotAFile() {
     QFETCH(QString, kind);
     const QString dir = testenv::freshDir(QStringLiteral("notafile"));
-    std::unique_ptr<testenv::Fifo> fifo;
     picabs = kind;
-    if (kind == QLatin1String("fifo")) {
-        fifo = std::make_unique<testenv::Fifo>(dir + QStringLiteral("/pipe.png"));
-        picabs = fifo->path();
-    }
+    if (kind == QLatin1String("fifo"))
+        picabs = testenv::bareFifo(dir + QStringLiteral("/pipe.png"));
     if (kind == QLatin1String("folder")) picabs = dir;
     custompic = QImage();
-    QElapsedTimer t;
-    t.start();
+    const testenv::Watchdog dog("the choice of a background that is no file");
     QVERIFY_THROWS_EXCEPTION(background::MissingObject, background::choose(5));
-    QVERIFY(t.elapsed() < 1000);
     QVERIFY(custompic.isNull()); // nothing changed
 }
 

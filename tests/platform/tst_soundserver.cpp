@@ -9,51 +9,92 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSet>
 #include <QtTest>
+#include <algorithm>
 #include <csignal>
 #include <sys/prctl.h>
 
 namespace {
 
-constexpr int kRate = 8000;           // the recording: mono, 16-bit, 8000 samples a second
-constexpr int kLoud = 500;            // a sample above this is sound
-constexpr int kQuietEnd = kRate / 10; // 100 ms below it ends a burst
+constexpr int kRate = 8000;         // the recording: mono, 16-bit, 8000 samples a second
+constexpr int kFrame = kRate / 100; // 10 ms
+constexpr int kLoud = 500;          // a frame with a sample above this is sound
 constexpr int kPlays = 12;
+// A play has ended once its player says so and the sink has been quiet for
+// this long (or sent nothing, as it does when nothing plays).
+constexpr int kQuietEndMs = 500;
+// The longest a play may take to begin on a loaded machine: only a play that
+// never comes waits this long.
+constexpr int kBeginMs = 10000;
 
-// Bursts of sound in the recording, separated by silence.
+// The recording, cut into 10 ms frames: how many held sound, and when the
+// last one did. Counting sound frames rather than timing bursts holds when a
+// loaded machine stutters: a play that stalls and goes on still delivers
+// every frame, only later.
 struct Meter {
-    qint64 at = 0; // samples seen
-    bool inBurst = false;
-    qint64 first = 0, last = 0;
-    QList<qint64> bursts; // their lengths in samples
-    QByteArray carry;
+    qint64 at = 0;         // samples seen
+    qint64 lastLoud = -1;  // the sample that ends the last frame with sound
+    qint64 loudFrames = 0; // frames with sound, all told
+    QByteArray pending;
     QElapsedTimer lastData;
 
     void feed(QByteArray data) {
         lastData.start();
-        data.prepend(carry);
-        carry = data.size() % 2 ? data.right(1) : QByteArray();
-        const qsizetype n = data.size() / 2;
-        for (qsizetype i = 0; i < n; ++i, ++at) {
-            const auto s =
-                qint16(quint16(quint8(data[2 * i])) | quint16(quint8(data[2 * i + 1])) << 8);
-            if (s > kLoud || s < -kLoud) {
-                if (!inBurst) first = at;
-                inBurst = true;
-                last = at;
-            } else if (inBurst && at - last >= kQuietEnd) {
-                close();
+        pending += data;
+        const qsizetype frameBytes = 2 * kFrame;
+        qsizetype done = 0;
+        for (; pending.size() - done >= frameBytes; done += frameBytes) {
+            bool loud = false;
+            for (int i = 0; i < kFrame && !loud; ++i) {
+                const qsizetype b = done + 2 * i;
+                const auto s =
+                    qint16(quint16(quint8(pending[b])) | quint16(quint8(pending[b + 1])) << 8);
+                loud = s > kLoud || s < -kLoud;
+            }
+            at += kFrame;
+            if (loud) {
+                ++loudFrames;
+                lastLoud = at;
             }
         }
+        pending.remove(0, done);
     }
-    // The server sends nothing while nothing plays: a burst whose data
-    // stopped has ended too.
-    void closeIfStalled() {
-        if (inBurst && lastData.isValid() && lastData.elapsed() > 400) close();
+    bool quiet() const {
+        return at - lastLoud >= qint64(kQuietEndMs) * kRate / 1000 ||
+               (lastData.isValid() && lastData.elapsed() > 2 * kQuietEndMs);
     }
-    void close() {
-        bursts << last - first + 1;
-        inBurst = false;
+};
+
+// The server's playback streams, followed through its event feed: each play
+// of the program opens one of its own.
+struct Streams {
+    QSet<int> live;
+    QSet<int> fresh; // opened since the last reset
+    int most = 0;    // the most of them open at once
+    bool subscribed = false;
+
+    void reset() {
+        fresh.clear();
+        most = 0;
+    }
+    QByteArray pending;
+
+    void feed(const QByteArray& data) {
+        pending += data;
+        for (qsizetype nl; (nl = pending.indexOf('\n')) >= 0; pending.remove(0, nl + 1)) {
+            const QByteArray line = pending.left(nl);
+            subscribed = true;
+            const qsizetype hash = line.indexOf("sink-input #");
+            if (hash < 0) continue;
+            const int id = line.mid(hash + 12).trimmed().toInt();
+            if (line.contains("'new'")) {
+                live.insert(id);
+                fresh.insert(id);
+            }
+            if (line.contains("'remove'")) live.remove(id);
+            most = std::max(most, int((live & fresh).size()));
+        }
     }
 };
 
@@ -71,31 +112,46 @@ void diesWithParent(QProcess& p) {
     p.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
 }
 
+platform::SoundRef soundOf(bool builtIn) {
+    // Through the program's own paths: the built-in accessor and the loading
+    // of a chosen file, on the Qt platform.
+    return builtIn
+               ? builtin::_x_gong()
+               : platform::loadCustomSound(QStringLiteral(KESTROVA_TEST_DATA "/sounds/tone.wav"));
+}
+
 } // namespace
 
 class TestSoundServer : public QObject {
     Q_OBJECT
     QProcess daemon;
     QProcess recorder;
+    QProcess events;
     Meter meter;
+    Streams streams;
+
+    // Waits for the sound to begin (false when it never does), then for
+    // every play of it to end and the sink to go quiet.
+    bool waitForPlay(const platform::SoundRef& sound, qint64 loudBefore, int lengthMs) {
+        const bool began = QTest::qWaitFor([&] { return meter.loudFrames > loudBefore; }, kBeginMs);
+        // Past the limit the count below shows what came.
+        const bool ended = QTest::qWaitFor(
+            [&] { return sound->status() != platform::Sound::Status::Playing && meter.quiet(); },
+            lengthMs + kBeginMs);
+        return began && ended;
+    }
 
     // Plays the sound `kPlays` times, each once the one before has ended,
-    // and returns the length of the burst each play left (0: nothing came).
+    // and returns in milliseconds the sound that reached the sink from each
+    // play's start to the next play's start.
     QList<qint64> playEach(const platform::SoundRef& sound, int lengthMs) {
         QList<qint64> heard;
-        for (int i = 0; i < kPlays; ++i) {
-            const qsizetype before = meter.bursts.size();
+        int lost = 0;
+        for (int i = 0; i < kPlays && lost < 2; ++i) {
+            const qint64 before = meter.loudFrames;
             sound->play();
-            const bool began = QTest::qWaitFor(
-                [&] { return meter.inBurst || meter.bursts.size() > before; }, 3000);
-            const bool ended = began && QTest::qWaitFor(
-                                            [&] {
-                                                meter.closeIfStalled();
-                                                return meter.bursts.size() > before;
-                                            },
-                                            lengthMs + 3000);
-            heard << (ended ? meter.bursts.constLast() : 0);
-            if (began && !ended) break; // a burst without end: the count is off anyway
+            lost += waitForPlay(sound, before, lengthMs) ? 0 : 1;
+            heard << (meter.loudFrames - before) * 1000 * kFrame / kRate;
         }
         return heard;
     }
@@ -105,6 +161,8 @@ class TestSoundServer : public QObject {
     void cleanupTestCase();
     void everyPlayReachesTheSink_data();
     void everyPlayReachesTheSink();
+    void overlappingPlaysBothSound_data();
+    void overlappingPlaysBothSound();
 };
 
 void TestSoundServer::initTestCase() {
@@ -131,6 +189,16 @@ void TestSoundServer::initTestCase() {
              qPrintable(QStringLiteral("pulseaudio did not come up: ") +
                         QString::fromLocal8Bit(daemon.readAll())));
 
+    // The server's events, followed from before the recorder connects: its
+    // arrival shows that the feed is live.
+    diesWithParent(events);
+    connect(&events, &QProcess::readyReadStandardOutput, this,
+            [this] { streams.feed(events.readAllStandardOutput()); });
+    events.start(QStringLiteral("pactl"), {QStringLiteral("subscribe")});
+    QVERIFY2(events.waitForStarted(5000),
+             "pactl cannot be started: install pulseaudio-utils (scripts/deps.sh)");
+    QTest::qWait(200);
+
     diesWithParent(recorder);
     connect(&recorder, &QProcess::readyReadStandardOutput, this,
             [this] { meter.feed(recorder.readAllStandardOutput()); });
@@ -154,9 +222,12 @@ void TestSoundServer::initTestCase() {
     QVERIFY2(recording && recorder.state() == QProcess::Running,
              qPrintable(QStringLiteral("parec is not recording: ") +
                         QString::fromLocal8Bit(recorder.readAllStandardError())));
+    QVERIFY2(QTest::qWaitFor([&] { return streams.subscribed; }, 10000),
+             "the server's event feed stays silent");
 }
 
 void TestSoundServer::cleanupTestCase() {
+    endChild(events);
     endChild(recorder);
     endChild(daemon);
 }
@@ -172,26 +243,63 @@ void TestSoundServer::everyPlayReachesTheSink() {
     QFETCH(bool, builtIn);
     QFETCH(int, lengthMs);
     QVERIFY(daemon.state() == QProcess::Running && recorder.state() == QProcess::Running);
-    // Through the program's own paths: the built-in accessor and the loading
-    // of a chosen file, on the Qt platform.
-    const platform::SoundRef sound =
-        builtIn ? builtin::_x_gong()
-                : platform::loadCustomSound(QStringLiteral(KESTROVA_TEST_DATA "/sounds/tone.wav"));
+    const platform::SoundRef sound = soundOf(builtIn);
     QVERIFY(sound);
+    // One play first, not counted: the server, the recorder and the player
+    // are all up and warm before the counted plays.
+    const qint64 warm = meter.loudFrames;
+    sound->play();
+    waitForPlay(sound, warm, lengthMs);
 
     const QList<qint64> heard = playEach(sound, lengthMs);
     // In full: at least four fifths of the sound's length came through.
-    const qint64 full = qint64(lengthMs) * kRate / 1000 * 4 / 5;
+    const qint64 full = qint64(lengthMs) * 4 / 5;
     int fullPlays = 0;
     QStringList lengths;
     for (qint64 h : heard) {
         fullPlays += h >= full ? 1 : 0;
-        lengths << QString::number(h * 1000 / kRate) + QStringLiteral(" ms");
+        lengths << QString::number(h) + QStringLiteral(" ms");
     }
+    qInfo("heard: %s", qPrintable(lengths.join(QStringLiteral(", "))));
     QVERIFY2(fullPlays == kPlays, qPrintable(QStringLiteral("%1 of %2 plays heard in full: %3")
                                                  .arg(fullPlays)
                                                  .arg(kPlays)
                                                  .arg(lengths.join(QStringLiteral(", ")))));
+}
+
+void TestSoundServer::overlappingPlaysBothSound_data() {
+    everyPlayReachesTheSink_data();
+}
+
+// A second play while the first still sounds: both reach the server and
+// play there side by side, and the pair sounds at least as long as one play.
+// A second play that cut the first off would leave one stream at a time.
+void TestSoundServer::overlappingPlaysBothSound() {
+    QFETCH(bool, builtIn);
+    QFETCH(int, lengthMs);
+    const platform::SoundRef sound = soundOf(builtIn);
+    QVERIFY(sound);
+    QStringList rounds;
+    int together = 0;
+    constexpr int kRounds = 3;
+    for (int round = 0; round < kRounds; ++round) {
+        const qint64 before = meter.loudFrames;
+        streams.reset();
+        sound->play();
+        const bool began = QTest::qWaitFor([&] { return meter.loudFrames > before; }, kBeginMs);
+        sound->play(); // the first is sounding now
+        waitForPlay(sound, before, lengthMs);
+        const qint64 heard = (meter.loudFrames - before) * 1000 * kFrame / kRate;
+        const bool both = began && streams.most >= 2 && heard >= qint64(lengthMs) * 4 / 5;
+        together += both ? 1 : 0;
+        rounds << QStringLiteral("%1 ms heard, %2 at once").arg(heard).arg(streams.most);
+    }
+    qInfo("pairs: %s", qPrintable(rounds.join(QStringLiteral("; "))));
+    QVERIFY2(together == kRounds,
+             qPrintable(QStringLiteral("%1 of %2 pairs played side by side: %3")
+                            .arg(together)
+                            .arg(kRounds)
+                            .arg(rounds.join(QStringLiteral("; ")))));
 }
 
 KESTROVA_TEST_MAIN(TestSoundServer)

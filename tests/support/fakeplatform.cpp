@@ -1,4 +1,6 @@
 #include "fakeplatform.h"
+#include "platform/safefile.h"
+#include <QFile>
 #include <QPrinter>
 
 namespace platform {
@@ -7,8 +9,13 @@ namespace {
 class RecordingSound : public Sound {
   public:
     RecordingSound(const QString& path, FakePlatform* owner) : Sound(path), owner_(owner) {}
-    void play() override {
+    // Refuses as the program's sounds do when the file has gone or is no
+    // longer an ordinary file, without ever waiting on it.
+    bool play() override {
+        QFile file(path());
+        if (openRegularFile(file) != Opened::Yes) return false;
         if (&current() == owner_) owner_->played << path();
+        return true;
     }
 
   private:
