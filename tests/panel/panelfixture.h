@@ -9,6 +9,7 @@
 #include "state/variables.h"
 #include <QApplication>
 #include <QDir>
+#include <functional>
 
 class PanelFixture {
   protected:
@@ -16,14 +17,16 @@ class PanelFixture {
     timerwindow* clock = nullptr;
 
     // As "Start Tournament" leaves things: the setup window hidden, the
-    // clock open.
-    void startTournament() {
+    // clock open. beforeClock sets what a case needs in place before the
+    // clock reads it.
+    void startTournament(const std::function<void()>& beforeClock = {}) {
         variables::resetToStartValues();
         QDir(defaults::dataFolder()).removeRecursively();
         fake = new platform::FakeGuard;
         Window1* setup = Window1::reach();
         setup->setupdefaults();
         setup->hide();
+        if (beforeClock) beforeClock();
         variables::gameon = true;
         clock = timerwindow::reach();
     }

@@ -80,23 +80,16 @@ class TestClockControls : public QObject, public PanelFixture {
 };
 
 void TestClockControls::init() {
-    // As "Start Tournament" does, with this schedule in place before the
-    // clock opens.
-    variables::resetToStartValues();
-    QDir(defaults::dataFolder()).removeRecursively();
-    fake = new platform::FakeGuard;
-    Window1* setup = Window1::reach();
-    setup->setupdefaults();
-    setup->hide();
-    for (int l = 1; l <= 26; ++l) {
-        variables::smallblind[size_t(l)] = l * 100 + 1;
-        variables::bigblind[size_t(l)] = l * 100 + 2;
-        variables::currentante[size_t(l)] = l * 100 + 3;
-    }
-    variables::bmins = 10;
-    variables::mins = 15;
-    variables::gameon = true;
-    clock = timerwindow::reach();
+    // This schedule is in place before the clock opens.
+    startTournament([] {
+        for (int l = 1; l <= 26; ++l) {
+            variables::smallblind[size_t(l)] = l * 100 + 1;
+            variables::bigblind[size_t(l)] = l * 100 + 2;
+            variables::currentante[size_t(l)] = l * 100 + 3;
+        }
+        variables::bmins = 10;
+        variables::mins = 15;
+    });
     panel = controlpanel::reach();
 }
 

@@ -2,6 +2,7 @@
 // the setup window's step buttons on the built-in settings of a fresh
 // install and confirmed with "OK"; then their end values, every break
 // message and the little arrows pressed one after another.
+#include "builtinlevels.h"
 #include "platform/littlearrows.h"
 #include "schedulefixture.h"
 #include "setup/Window1.h"
@@ -16,36 +17,6 @@ using namespace schedulefixture;
 
 namespace {
 
-// The built-in schedule of a fresh install: small blind, big blind, ante.
-const qint64 kBuiltin[26][3] = {
-    {25, 25, 0},
-    {25, 50, 0},
-    {50, 75, 0},
-    {50, 100, 0},
-    {75, 150, 0},
-    {100, 200, 25},
-    {150, 300, 25},
-    {200, 400, 50},
-    {400, 800, 50},
-    {500, 1000, 50},
-    {500, 1500, 50},
-    {1000, 2000, 100},
-    {1500, 3000, 100},
-    {2000, 4000, 100},
-    {3000, 6000, 200},
-    {5000, 10000, 200},
-    {5000, 15000, 500},
-    {10000, 20000, 500},
-    {15000, 30000, 500},
-    {20000, 40000, 1000},
-    {30000, 60000, 1000},
-    {50000, 100000, 2000},
-    {50000, 150000, 2000},
-    {100000, 200000, 10000},
-    {150000, 300000, 10000},
-    {200000, 400000, 10000},
-};
-
 QStringList storedLevels() {
     QStringList out;
     for (size_t l = 1; l <= 26; ++l)
@@ -58,7 +29,7 @@ QStringList storedLevels() {
 
 QStringList builtinLevels() {
     QStringList out;
-    for (const auto& level : kBuiltin)
+    for (const auto& level : fixtures::kBuiltinLevels)
         out << QStringLiteral("%1 %2 %3").arg(level[0]).arg(level[1]).arg(level[2]);
     return out;
 }
