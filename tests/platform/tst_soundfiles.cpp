@@ -7,7 +7,9 @@
 #include "watchdog.h"
 #include <QDir>
 #include <QMediaPlayer>
+#include <QPointer>
 #include <QtTest>
+#include <algorithm>
 
 namespace {
 
@@ -83,14 +85,19 @@ void TestSoundFiles::playOutlivesItsSound() {
     platform::SoundRef sound =
         real->loadSound(QStringLiteral(KESTROVA_TEST_DATA "/sounds/tone.wav"));
     QVERIFY(sound);
-    const auto before = qApp->findChildren<QMediaPlayer*>().size();
+    // Plays of earlier cases may still be ending: only this case's two count.
+    const QList<QMediaPlayer*> before = qApp->findChildren<QMediaPlayer*>();
     QVERIFY(sound->play());
     QVERIFY(sound->play());
     sound.reset();
-    QCOMPARE(qApp->findChildren<QMediaPlayer*>().size(), before + 2);
+    QList<QPointer<QMediaPlayer>> ours;
+    for (QMediaPlayer* m : qApp->findChildren<QMediaPlayer*>())
+        if (!before.contains(m)) ours << m;
+    QCOMPARE(ours.size(), 2);
     // Each then ends by itself.
-    QVERIFY(QTest::qWaitFor([&] { return qApp->findChildren<QMediaPlayer*>().size() == before; },
-                            60000));
+    QVERIFY(QTest::qWaitFor(
+        [&] { return std::all_of(ours.cbegin(), ours.cend(), [](const auto& m) { return !m; }); },
+        60000));
 }
 
 KESTROVA_TEST_MAIN(TestSoundFiles)
