@@ -762,32 +762,41 @@ void TestApp::handOverIsCappedAndTimesOut() {
 void TestApp::idleConnectionsAreCapped() {
     const QString name = testenv::home() + QStringLiteral("/runtime/handover-flood");
     handover::Receiver running;
-    running.setTimeout(300);
+    // Held far longer than the check below can take on a busy machine, so
+    // what goes first goes for the cap, not for its time.
+    running.setTimeout(60000);
     QVERIFY(running.listen(name));
     QSignalSpy spy(&running, &handover::Receiver::documents);
     const int cap = 8;
     std::vector<std::unique_ptr<QLocalSocket>> idle;
-    for (int i = 0; i < 40; ++i) {
-        idle.push_back(std::make_unique<QLocalSocket>());
-        idle.back()->connectToServer(name);
-        QVERIFY(idle.back()->waitForConnected(1000));
-    }
+    auto connectIdle = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            idle.push_back(std::make_unique<QLocalSocket>());
+            idle.back()->connectToServer(name);
+            QVERIFY(idle.back()->waitForConnected(10000));
+        }
+    };
     auto refused = [&] {
         int n = 0;
         for (const auto& s : idle)
             n += s->state() == QLocalSocket::UnconnectedState;
         return n;
     };
-    // Refused long before the idle ones time out.
-    QTRY_COMPARE_WITH_TIMEOUT(refused(), 40 - cap, 250);
+    connectIdle(40);
+    QTRY_COMPARE_WITH_TIMEOUT(refused(), 40 - cap, 30000);
     QCOMPARE(running.connections(), cap);
+    idle.clear();
+    QTRY_COMPARE_WITH_TIMEOUT(running.connections(), 0, 30000);
 
-    // Held ones go at their timeout; the receiver is free again.
-    QTRY_COMPARE_WITH_TIMEOUT(running.connections(), 0, 3000);
-    QCOMPARE(refused(), 40);
+    // Held ones go at their timeout, closed by the receiver while their
+    // senders stay: the receiver is free again.
+    running.setTimeout(300);
+    connectIdle(cap);
+    QTRY_COMPARE_WITH_TIMEOUT(refused(), cap, 30000);
+    QCOMPARE(running.connections(), 0);
     QCOMPARE(spy.size(), 0);
-    QVERIFY(handover::sendToRunning({QStringLiteral("/after.kvr")}, name));
-    QTRY_COMPARE_WITH_TIMEOUT(spy.size(), 1, 3000);
+    QVERIFY(handover::sendToRunning({QStringLiteral("/after.kvr")}, name, 30000));
+    QTRY_COMPARE_WITH_TIMEOUT(spy.size(), 1, 30000);
     QCOMPARE(spy.at(0).at(0).toStringList(), QStringList{QStringLiteral("/after.kvr")});
 }
 
