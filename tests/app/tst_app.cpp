@@ -758,33 +758,43 @@ void TestApp::handOverIsCappedAndTimesOut() {
 // a few, the oldest are closed at once, and the rest go at their timeout.
 void TestApp::idleConnectionsAreCapped() {
     const QString name = testenv::home() + QStringLiteral("/runtime/handover-flood");
-    handover::Receiver running;
-    running.setTimeout(300);
-    QVERIFY(running.listen(name));
-    QSignalSpy spy(&running, &handover::Receiver::documents);
     const int cap = 8;
-    std::vector<std::unique_ptr<QLocalSocket>> idle;
-    for (int i = 0; i < 40; ++i) {
-        idle.push_back(std::make_unique<QLocalSocket>());
-        idle.back()->connectToServer(name);
-        QVERIFY(idle.back()->waitForConnected(1000));
-    }
-    auto refused = [&] {
+    auto connectIdle = [&](int count) {
+        std::vector<std::unique_ptr<QLocalSocket>> idle;
+        for (int i = 0; i < count; ++i) {
+            idle.push_back(std::make_unique<QLocalSocket>());
+            idle.back()->connectToServer(name);
+            if (!idle.back()->waitForConnected(30000)) qFatal("cannot connect");
+        }
+        return idle;
+    };
+    auto refused = [](const std::vector<std::unique_ptr<QLocalSocket>>& idle) {
         int n = 0;
         for (const auto& s : idle)
             n += s->state() == QLocalSocket::UnconnectedState;
         return n;
     };
-    // Refused long before the idle ones time out.
-    QTRY_COMPARE_WITH_TIMEOUT(refused(), 40 - cap, 250);
-    QCOMPARE(running.connections(), cap);
+    {
+        // Refused at once: the held ones would keep theirs for a minute.
+        handover::Receiver running;
+        running.setTimeout(60000);
+        QVERIFY(running.listen(name));
+        const auto idle = connectIdle(40);
+        QTRY_COMPARE_WITH_TIMEOUT(refused(idle), 40 - cap, 30000);
+        QCOMPARE(running.connections(), cap);
+    }
 
     // Held ones go at their timeout; the receiver is free again.
-    QTRY_COMPARE_WITH_TIMEOUT(running.connections(), 0, 3000);
-    QCOMPARE(refused(), 40);
+    handover::Receiver running;
+    running.setTimeout(300);
+    QVERIFY(running.listen(name));
+    QSignalSpy spy(&running, &handover::Receiver::documents);
+    const auto idle = connectIdle(cap);
+    QTRY_COMPARE_WITH_TIMEOUT(refused(idle), cap, 30000);
+    QCOMPARE(running.connections(), 0);
     QCOMPARE(spy.size(), 0);
     QVERIFY(handover::sendToRunning({QStringLiteral("/after.kvr")}, name));
-    QTRY_COMPARE_WITH_TIMEOUT(spy.size(), 1, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(spy.size(), 1, 30000);
     QCOMPARE(spy.at(0).at(0).toStringList(), QStringList{QStringLiteral("/after.kvr")});
 }
 
