@@ -29,6 +29,30 @@ QString FileFilter::text() const {
 
 namespace {
 
+// Qt 6.4's GStreamer player crashes when it is deleted while its decoder
+// still holds pads (a play under way, or one just ended): the decoder's
+// pad-removed handler then runs on the player being destroyed. Taking the
+// source away first removes the decoder while the player still exists.
+void releasePlayer(QMediaPlayer* m) {
+    m->stop();
+    m->setSourceDevice(nullptr);
+}
+
+void endPlay(QMediaPlayer* m) {
+    releasePlayer(m);
+    m->deleteLater();
+}
+
+// Releases the players it owns before they go with it.
+class SoundOwner : public QObject {
+  public:
+    using QObject::QObject;
+    ~SoundOwner() override {
+        for (QMediaPlayer* m : findChildren<QMediaPlayer*>(Qt::FindDirectChildrenOnly))
+            releasePlayer(m);
+    }
+};
+
 // Every Qt sound object lives under one owner that goes before the
 // application does: at aboutToQuit, or at the latest with the application's
 // children. Sounds are also held by the settings and by the built-in cache,
@@ -38,7 +62,7 @@ QObject* soundOwner() {
     if (!owner) {
         QCoreApplication* app = QCoreApplication::instance();
         if (!app) return nullptr;
-        owner = new QObject(app);
+        owner = new SoundOwner(app);
         QObject::connect(app, &QCoreApplication::aboutToQuit, app, [] { delete owner.data(); });
     }
     return owner;
@@ -82,8 +106,11 @@ class QtSound : public Sound {
         plays_.removeAll(nullptr);
         // A director pressing "Test" again and again: the oldest play makes
         // way, so the plays alive at once stay few.
-        while (plays_.size() >= kMostPlaysAtOnce)
-            delete plays_.takeFirst().data();
+        while (plays_.size() >= kMostPlaysAtOnce) {
+            QObject* oldest = plays_.takeFirst().data();
+            if (auto* m = qobject_cast<QMediaPlayer*>(oldest)) releasePlayer(m);
+            delete oldest;
+        }
         QObject* p = kind_ == SoundKind::Effect ? startEffect() : startMedia(std::move(bytes));
         plays_ << QPointer<QObject>(p);
         return true;
@@ -131,7 +158,7 @@ class QtSound : public Sound {
         m->setAudioOutput(new QAudioOutput(m));
         auto* backstop = new QTimer(m);
         backstop->setSingleShot(true);
-        QObject::connect(backstop, &QTimer::timeout, m, [m] { m->deleteLater(); });
+        QObject::connect(backstop, &QTimer::timeout, m, [m] { endPlay(m); });
         backstop->start(kMediaSlackMs);
         QObject::connect(m, &QMediaPlayer::durationChanged, backstop, [backstop](qint64 ms) {
             if (ms > 0)
@@ -141,11 +168,11 @@ class QtSound : public Sound {
                          [failed = failed_, m](QMediaPlayer::MediaStatus st) {
                              if (st == QMediaPlayer::InvalidMedia) *failed = true;
                              if (st == QMediaPlayer::EndOfMedia || st == QMediaPlayer::InvalidMedia)
-                                 m->deleteLater();
+                                 endPlay(m);
                          });
         QObject::connect(m, &QMediaPlayer::errorOccurred, m, [failed = failed_, m] {
             *failed = true;
-            m->deleteLater();
+            endPlay(m);
         });
         // The buffer belongs to the player and goes with it. The address
         // given with it only names the kind of file; the player never opens

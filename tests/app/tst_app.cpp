@@ -14,11 +14,11 @@
 #include "state/variables.h"
 #include "testenv.h"
 #include "unixsocket.h"
+#include "watchdog.h"
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -502,7 +502,6 @@ void TestApp::dataFolderCopyFollowsNoLinks() {
     const QString& source = folders.source;
     testenv::writeFile(source + QStringLiteral("/allsettings.config"),
                        "1.0 - Kestrova Data File\n");
-    std::unique_ptr<testenv::Fifo> fifo;
     if (kind == QLatin1String("loops")) {
         QVERIFY(QFile::link(QStringLiteral("."), source + QStringLiteral("/here")));
         QVERIFY(QFile::link(QStringLiteral(".."), source + QStringLiteral("/up")));
@@ -512,16 +511,15 @@ void TestApp::dataFolderCopyFollowsNoLinks() {
         testenv::writeFile(elsewhere + QStringLiteral("/private.txt"), "not ours");
         QVERIFY(QFile::link(elsewhere, source + QStringLiteral("/other")));
     }
-    if (kind == QLatin1String("fifo"))
-        fifo = std::make_unique<testenv::Fifo>(source + QStringLiteral("/pipe"));
+    if (kind == QLatin1String("fifo")) testenv::bareFifo(source + QStringLiteral("/pipe"));
     if (kind == QLatin1String("deep"))
         testenv::writeFile(source + QStringLiteral("/d").repeated(40) + QStringLiteral("/x"),
                            "deep");
 
-    QElapsedTimer t;
-    t.start();
-    modINICheck::CheckINILocation(QStringLiteral("Kestrova"));
-    QVERIFY(t.elapsed() < 2000);
+    {
+        const testenv::Watchdog dog("the copy of the data folder");
+        modINICheck::CheckINILocation(QStringLiteral("Kestrova"));
+    }
     QVERIFY(QFile::exists(target + QStringLiteral("/allsettings.config")));
     int items = 0;
     for (QDirIterator it(target,
@@ -542,7 +540,6 @@ void TestApp::dataFolderCopyFollowsNoLinks() {
     if (kind == QLatin1String("fifo"))
         QVERIFY(!QFileInfo::exists(target + QStringLiteral("/pipe")));
     if (kind == QLatin1String("deep")) QVERIFY(QDir(target + QStringLiteral("/d/d/d")).exists());
-    fifo.reset();
 }
 
 // The copy takes the files the program can read back; a huge (sparse) file

@@ -11,7 +11,6 @@
 #include "watchdog.h"
 #include <QButtonGroup>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
 #include <QMediaPlayer>
@@ -746,14 +745,21 @@ static int playAndEnd(int argc, char** argv, bool quit) {
     if (!variables::tune || !variables::tune2) return 4;
     variables::tune->play();
     variables::tune2->play();
-    if (!quit) {
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < 300)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        return 0;
-    }
-    QTimer::singleShot(300, &app, &QCoreApplication::quit);
+    // The end comes once both custom plays have been decoded as far as
+    // their sound: a player deleted then still holds its decoder.
+    const auto players = app.findChildren<QMediaPlayer*>();
+    if (players.size() != 2) return 5;
+    int decoded = 0;
+    for (QMediaPlayer* m : players)
+        QObject::connect(m, &QMediaPlayer::mediaStatusChanged, &app,
+                         [&decoded, seen = false](QMediaPlayer::MediaStatus st) mutable {
+                             if (seen || st < QMediaPlayer::LoadedMedia) return;
+                             seen = true;
+                             ++decoded;
+                         });
+    if (!QTest::qWaitFor([&] { return decoded == 2; }, 30000)) return 6;
+    if (!quit) return 0;
+    QTimer::singleShot(0, &app, &QCoreApplication::quit);
     return app.exec();
 }
 

@@ -1,6 +1,6 @@
 // Backgrounds, OK, and what reaches the running clock.
 #include "appearancefixture.h"
-#include <optional>
+#include "watchdog.h"
 
 using namespace variables;
 using namespace lookfx;
@@ -72,25 +72,26 @@ void TestTextncolorsBackground::customPicture_data() {
     QTest::newRow("cancelled") << QString() << false;
     QTest::newRow("no picture") << textFile(QStringLiteral("notes.jpg")) << false;
     QTest::newRow("a folder") << testenv::freshDir(QStringLiteral("afolder")) << false;
-    // Made by the case itself, whose helper lets a wrong open go on.
+    // Made by the case itself.
     QTest::newRow("a FIFO") << QStringLiteral("fifo") << false;
 }
 
 void TestTextncolorsBackground::customPicture() {
     QFETCH(QString, answer);
     QFETCH(bool, taken);
-    std::optional<testenv::Fifo> fifo;
-    if (answer == QLatin1String("fifo")) {
-        fifo.emplace(testenv::freshDir(QStringLiteral("fifo")) + QStringLiteral("/pipe.png"));
-        answer = fifo->path();
-    }
+    if (answer == QLatin1String("fifo"))
+        answer = testenv::bareFifo(testenv::freshDir(QStringLiteral("fifo")) +
+                                   QStringLiteral("/pipe.png"));
     if (taken) QVERIFY2(!answer.isEmpty(), "fixture picture not written");
     picabs = QStringLiteral("/earlier/choice.png");
     bkc = 3;
     textncolors* w = openWindow();
     const QImage before = custompic;
     fake->openAnswers.enqueue(answer);
-    w->PopupMenu1()->setCurrentIndex(5);
+    {
+        const testenv::Watchdog dog("a choice of a custom picture");
+        w->PopupMenu1()->setCurrentIndex(5);
+    }
     QCOMPARE(fake->openFilters.size(), 1);
     QVERIFY(fake->openFilters[0].pattern.isEmpty()); // any file may be chosen
     if (taken) {

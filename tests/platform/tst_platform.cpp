@@ -6,9 +6,9 @@
 #include "platform/safefile.h"
 #include "platform/singlewindow.h"
 #include "testenv.h"
+#include "watchdog.h"
 #include <QCheckBox>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -366,7 +366,6 @@ void TestPlatform::opensOnlyOrdinaryFiles() {
     const qint64 size = QFileInfo(picture).size();
     if (cap == -2) cap = size;
     if (cap == -3) cap = size - 1;
-    std::unique_ptr<testenv::Fifo> fifo;
     QString path = kind;
     if (kind == QLatin1String("picture")) path = picture;
     if (kind == QLatin1String("link")) {
@@ -374,25 +373,22 @@ void TestPlatform::opensOnlyOrdinaryFiles() {
         QVERIFY(QFile::link(picture, path));
     }
     if (kind.startsWith(QLatin1String("fifo"))) {
-        fifo = std::make_unique<testenv::Fifo>(dir + QStringLiteral("/pipe.png"));
-        path = fifo->path();
+        path = testenv::bareFifo(dir + QStringLiteral("/pipe.png"));
         if (kind == QLatin1String("fifolink")) {
             path = dir + QStringLiteral("/pipelink.png");
-            QVERIFY(QFile::link(fifo->path(), path));
+            QVERIFY(QFile::link(dir + QStringLiteral("/pipe.png"), path));
         }
     }
     if (kind == QLatin1String("folder")) path = dir;
     if (kind == QLatin1String("missing")) path = dir + QStringLiteral("/gone.png");
 
-    QElapsedTimer t;
-    t.start();
+    const testenv::Watchdog dog("the opening of a file");
     QFile f(path);
     QCOMPARE(platform::openRegularFile(f, cap), expected);
     QCOMPARE(f.isOpen(), expected == platform::Opened::Yes);
     if (f.isOpen()) QVERIFY(f.readAll().size() > 0);
     f.close();
     const QImage read = platform::readPicture(path);
-    QVERIFY(t.elapsed() < 1000);
     if (kind == QLatin1String("picture") || kind == QLatin1String("link")) {
         QCOMPARE(read.size(), QSize(7, 5));
         QCOMPARE(read.pixelColor(3, 2), QColor(Qt::red));

@@ -9,6 +9,7 @@
 #include "state/defaults.h"
 #include "state/variables.h"
 #include "testenv.h"
+#include "watchdog.h"
 #include <QBuffer>
 #include <QCheckBox>
 #include <QDir>
@@ -573,12 +574,8 @@ void TestSettings::readersRefuseWhatIsNoSettingsFile() {
     QFETCH(bool, read);
     const QString dir = testenv::freshDir(QStringLiteral("nosettings"));
     const QByteArray head = joined(distinctiveLines());
-    std::unique_ptr<testenv::Fifo> fifo;
     QString path = QStringLiteral("/dev/zero");
-    if (kind == QLatin1String("fifo")) {
-        fifo = std::make_unique<testenv::Fifo>(dir + QStringLiteral("/pipe.kvr"));
-        path = fifo->path();
-    }
+    if (kind == QLatin1String("fifo")) path = testenv::bareFifo(dir + QStringLiteral("/pipe.kvr"));
     if (kind == QLatin1String("huge"))
         path = testenv::sparseFile(dir + QStringLiteral("/huge.kvr"),
                                    qint64(4) * 1024 * 1024 * 1024, head);
@@ -589,15 +586,16 @@ void TestSettings::readersRefuseWhatIsNoSettingsFile() {
     Window1 w;
     defaultLines();
     const QStringList before = settingsfile::compose();
-    QElapsedTimer t;
-    t.start();
+    const qint64 readBefore = testenv::bytesRead();
+    const testenv::Watchdog dog("a reader of settings files");
     w.ReadSettings(path);
     QCOMPARE(fake->messageTexts().join(QString()), checkingMessage);
     QCOMPARE(settingsfile::compose() != before, read);
     fake->messages.clear();
     defaultLines();
     w.doubleclick(path);
-    QVERIFY(t.elapsed() < 2000);
+    // Neither reader reads more than a settings file may hold.
+    QVERIFY(testenv::bytesRead() - readBefore < 4 * settingsfile::maxFileBytes);
     QCOMPARE(fake->messageTexts(),
              read ? QStringList() : QStringList{QStringLiteral("Error opening file.")});
     QCOMPARE(settingsfile::compose() != before, read);

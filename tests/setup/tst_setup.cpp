@@ -18,6 +18,7 @@
 #include "state/defaults.h"
 #include "state/variables.h"
 #include "testenv.h"
+#include "watchdog.h"
 #include "worksheet/tablelayout.h"
 #include <QComboBox>
 #include <QDir>
@@ -334,9 +335,8 @@ void TestSetup::damagedAutoSaveFileGivesDefaults() {
     platform::FakeGuard fake;
     const QString file = defaults::autoSaveFile();
     QDir().mkpath(defaults::dataFolder());
-    std::unique_ptr<testenv::Fifo> fifo;
     if (kind == QLatin1String("folder")) QDir().mkpath(file);
-    if (kind == QLatin1String("fifo")) fifo = std::make_unique<testenv::Fifo>(file);
+    if (kind == QLatin1String("fifo")) testenv::bareFifo(file);
     if (kind == QLatin1String("empty")) writeFile(file, {});
     if (kind == QLatin1String("garbage")) writeFile(file, {QStringLiteral("\x01\x02 junk")});
     if (kind == QLatin1String("huge"))
@@ -347,7 +347,11 @@ void TestSetup::damagedAutoSaveFileGivesDefaults() {
     }
     variables::resetToStartValues();
 
-    Window1* w = Window1::reach();
+    Window1* w = nullptr;
+    {
+        const testenv::Watchdog dog("the start-up with a damaged auto-save file");
+        w = Window1::reach();
+    }
     QCOMPARE(fake->messages.size(), 1);
     const QString text = fake->messages[0].text;
     QVERIFY2(text.startsWith(QStringLiteral("Invalid Settings File. ")), qPrintable(text));
@@ -361,7 +365,7 @@ void TestSetup::damagedAutoSaveFileGivesDefaults() {
     QCOMPARE(variables::saveallsettings, qint64(1));
     QCOMPARE(w->StaticText10()->text(), QStringLiteral("Auto-Save All Settings Upon Start: On"));
 
-    fifo.reset();
+    if (kind == QLatin1String("fifo")) QFile::remove(file);
     if (kind == QLatin1String("folder")) {
         QDir(file).removeRecursively();
         return;

@@ -3,11 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <chrono>
-#include <fcntl.h>
 #include <memory>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace testenv {
 
@@ -69,29 +65,6 @@ QString outputDir() {
     const QString out = QStringLiteral(KESTROVA_TEST_OUT);
     QDir().mkpath(out);
     return out;
-}
-
-Fifo::Fifo(const QString& path) : path_(path) {
-    QFile::remove(path);
-    if (::mkfifo(QFile::encodeName(path).constData(), 0600) != 0) qFatal("cannot make a FIFO");
-    rescuer_ = std::thread([this] {
-        const QByteArray native = QFile::encodeName(path_);
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-        while (!done_) {
-            if (std::chrono::steady_clock::now() > until) {
-                // Succeeds only while someone waits to read: lets them go.
-                const int fd = ::open(native.constData(), O_WRONLY | O_NONBLOCK);
-                if (fd >= 0) ::close(fd);
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-    });
-}
-
-Fifo::~Fifo() {
-    done_ = true;
-    rescuer_.join();
-    QFile::remove(path_);
 }
 
 void writeFile(const QString& path, const QByteArray& data) {

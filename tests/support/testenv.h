@@ -7,8 +7,6 @@
 #include <QApplication>
 #include <QString>
 #include <QtTest>
-#include <atomic>
-#include <thread>
 
 namespace testenv {
 
@@ -23,23 +21,6 @@ QString freshDir(const QString& name);
 
 // Folder for images a test writes for people to look at (build/test-output).
 QString outputDir();
-
-// A FIFO made for a test of code that must never wait on one. Should the
-// code open it all the same, a helper thread opens the other end after a
-// few seconds, so the test ends and fails its time check instead of hanging.
-class Fifo {
-  public:
-    explicit Fifo(const QString& path);
-    ~Fifo();
-    Fifo(const Fifo&) = delete;
-    Fifo& operator=(const Fifo&) = delete;
-    QString path() const { return path_; }
-
-  private:
-    QString path_;
-    std::atomic<bool> done_{false};
-    std::thread rescuer_;
-};
 
 // Writes a fixture file, making its folder first.
 void writeFile(const QString& path, const QByteArray& data);

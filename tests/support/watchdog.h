@@ -4,10 +4,12 @@
 // failure when a call waits on it. Nothing is timed: a call that returns at
 // all passes, however busy the machine; one that opened the FIFO would wait
 // for ever, and the watchdog turns that wait into a failure long before
-// CTest's own limit.
+// CTest's own limit. A call that must not read a huge file whole is held to
+// the bytes it read, not to the time it took.
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QtGlobal>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -24,6 +26,16 @@ inline QString bareFifo(const QString& path) {
     QFile::remove(path);
     if (::mkfifo(QFile::encodeName(path).constData(), 0600) != 0) qFatal("cannot make a FIFO");
     return path;
+}
+
+// The bytes this process has read so far, through any file and thread (the
+// kernel's count in /proc/self/io).
+inline qint64 bytesRead() {
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly | QIODevice::Text)) qFatal("cannot read /proc/self/io");
+    for (const QByteArray& line : io.readAll().split('\n'))
+        if (line.startsWith("rchar:")) return line.mid(6).trimmed().toLongLong();
+    qFatal("no rchar in /proc/self/io");
 }
 
 class Watchdog {

@@ -3,6 +3,7 @@
 #include "platform/modetimer.h"
 #include "state/variables.h"
 #include "testenv.h"
+#include "watchdog.h"
 #include "worksheet/tablelayout.h"
 #include "worksheet/tablelayoutfile.h"
 #include "worksheet/tablelayoutmenu.h"
@@ -423,19 +424,21 @@ void TestWorksheet::openRefusesUnreadable() {
     tablelayout* w = tablelayout::reach();
     const QStringList before = allTexts();
     QString path = testenv::home() + QStringLiteral("/bad-") + kind;
-    std::unique_ptr<testenv::Fifo> fifo;
     if (kind == QLatin1String("folder")) {
         path = testenv::freshDir(QStringLiteral("afolder"));
     } else if (kind == QLatin1String("pipe")) {
-        fifo = std::make_unique<testenv::Fifo>(path);
+        testenv::bareFifo(path);
     } else if (kind == QLatin1String("sparse")) {
         path = testenv::sparseFile(path, qint64(1) << 30);
     }
     fake->openAnswers.enqueue(path);
-    QElapsedTimer t;
-    t.start();
-    w->FileOpenTableLayout()->trigger();
-    QVERIFY(t.elapsed() < 2000); // a pipe does not block it, nor a huge file
+    const qint64 readBefore = testenv::bytesRead();
+    {
+        const testenv::Watchdog dog("the opening of a table layout");
+        w->FileOpenTableLayout()->trigger();
+    }
+    // The huge file is given up on at its first line, not read whole.
+    QVERIFY(testenv::bytesRead() - readBefore < 16 * 1024 * 1024);
     QCOMPARE(fake->messages.size(), 1);
     QCOMPARE(fake->messages[0].icon, platform::Icon::Stop);
     QVERIFY2(fake->messages[0].text.contains(path), qPrintable(fake->messages[0].text));
