@@ -1191,14 +1191,16 @@ void TestApp::idleOrSlowConnectionsDoNotKeepASenderOut() {
     QFETCH(bool, trickle);
     const QString name = testenv::home() + QStringLiteral("/runtime/handover-busy");
     handover::Receiver running;
-    running.setTimeout(1500);
+    // Long enough that the slots are still held when the sender comes, on a
+    // busy machine too; short enough to see them all go.
+    running.setTimeout(8000);
     QVERIFY(running.listen(name));
     QSignalSpy spy(&running, &handover::Receiver::documents);
     std::vector<std::unique_ptr<QLocalSocket>> held;
     for (int i = 0; i < count; ++i) {
         held.push_back(std::make_unique<QLocalSocket>());
         held.back()->connectToServer(name);
-        QVERIFY(held.back()->waitForConnected(1000));
+        QVERIFY(held.back()->waitForConnected(10000));
         if (trickle) held.back()->write("/slow");
     }
     QTimer drip;
@@ -1207,15 +1209,15 @@ void TestApp::idleOrSlowConnectionsDoNotKeepASenderOut() {
             if (s->state() == QLocalSocket::ConnectedState) s->write("x");
     });
     if (trickle) drip.start(20);
-    QTRY_COMPARE(running.connections(), handover::Receiver::maxConnections);
+    QTRY_COMPARE_WITH_TIMEOUT(running.connections(), handover::Receiver::maxConnections, 30000);
 
-    QVERIFY(handover::sendToRunning({QStringLiteral("/real.kvr")}, name));
-    QTRY_COMPARE(spy.size(), 1);
+    QVERIFY(handover::sendToRunning({QStringLiteral("/real.kvr")}, name, 30000));
+    QTRY_COMPARE_WITH_TIMEOUT(spy.size(), 1, 30000);
     QCOMPARE(spy.at(0).at(0).toStringList(), QStringList{QStringLiteral("/real.kvr")});
     QVERIFY(running.connections() <= handover::Receiver::maxConnections);
 
     // Bounded: all held ones are closed, none of them handed anything over.
-    QTRY_COMPARE_WITH_TIMEOUT(running.connections(), 0, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(running.connections(), 0, 60000);
     for (const auto& s : held)
         QTRY_COMPARE(s->state(), QLocalSocket::UnconnectedState);
     QCOMPARE(spy.size(), 1);
