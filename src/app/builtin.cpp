@@ -148,7 +148,7 @@ platform::SoundRef _x_gong() {
     c.loaded = true;
     const QString path = base() + QString::fromLatin1(file::gong);
     if (!path.startsWith(QLatin1String(":/")) && !QFileInfo(base()).isDir()) return c.permaSound;
-    c.permaSound = platform::current().loadSound(path, platform::SoundKind::Effect);
+    c.permaSound = platform::current().loadSound(path);
     return c.permaSound;
 }
 

@@ -62,10 +62,10 @@ class Platform {
     // Size of the main screen, the first in the list of screens.
     virtual QSize screenSize() = 0;
 
-    // Opens a file as a sound; nothing when it is missing, not a regular
-    // file or does not decode to audio (decodesToSound). The built-in alert
-    // is an Effect, a director's own file Media.
-    virtual SoundRef loadSound(const QString& path, SoundKind kind = SoundKind::Media) = 0;
+    // Opens a file as a sound, the built-in alert and a director's own file
+    // alike; nothing when it is missing, not a regular file or does not
+    // decode to audio (decodesToSound).
+    virtual SoundRef loadSound(const QString& path) = 0;
 };
 
 Platform& current();

@@ -1,23 +1,16 @@
 #include "platform/platform.h"
 #include <QApplication>
-#include <QAudioOutput>
-#include <QBuffer>
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QGuiApplication>
-#include <QMediaPlayer>
 #include <QMessageBox>
 #include <QPageSetupDialog>
-#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
-#include <QSoundEffect>
-#include <QTimer>
 #include <QUrl>
-#include <algorithm>
 #include <chrono>
 
 namespace platform {
@@ -28,170 +21,6 @@ QString FileFilter::text() const {
 }
 
 namespace {
-
-// Qt 6.4's GStreamer player crashes when it is deleted while its decoder
-// still holds pads (a play under way, or one just ended): the decoder's
-// pad-removed handler then runs on the player being destroyed. Taking the
-// source away first removes the decoder while the player still exists.
-void releasePlayer(QMediaPlayer* m) {
-    m->stop();
-    m->setSourceDevice(nullptr);
-}
-
-void endPlay(QMediaPlayer* m) {
-    releasePlayer(m);
-    m->deleteLater();
-}
-
-// Releases the players it owns before they go with it.
-class SoundOwner : public QObject {
-  public:
-    using QObject::QObject;
-    ~SoundOwner() override {
-        for (QMediaPlayer* m : findChildren<QMediaPlayer*>(Qt::FindDirectChildrenOnly))
-            releasePlayer(m);
-    }
-};
-
-// Every Qt sound object lives under one owner that goes before the
-// application does: at aboutToQuit, or at the latest with the application's
-// children. Sounds are also held by the settings and by the built-in cache,
-// which outlive the application; a sound whose Qt object is gone stays silent.
-QObject* soundOwner() {
-    static QPointer<QObject> owner;
-    if (!owner) {
-        QCoreApplication* app = QCoreApplication::instance();
-        if (!app) return nullptr;
-        owner = new SoundOwner(app);
-        QObject::connect(app, &QCoreApplication::aboutToQuit, app, [] { delete owner.data(); });
-    }
-    return owner;
-}
-
-bool isResource(const QString& path) {
-    return path.startsWith(QLatin1String(":/"));
-}
-
-// A sound plays through a fresh Qt object each time: on Qt 6.4 with
-// PulseAudio one QSoundEffect played again and again falls silent for good
-// after a few plays, and a media player left waiting in pause was seen to
-// stall. Each play's object releases itself when it has played to its end,
-// failed, or outlived its backstop (without an audio device an effect never
-// reports its end); the sound owner releases whatever still plays when the
-// application ends.
-//
-// No path of the director's is ever handed to Qt: the media player would
-// open it on this thread, and a FIFO put in the file's place since it was
-// chosen would hold the clock until someone writes to it. A media play reads
-// the file's bytes through the non-blocking opener and plays them from
-// memory. The effect player, which only takes a path and opens it on a
-// thread of its own that the end of the program waits for, gets resource
-// paths only: a sound loaded as an effect from anywhere else plays as media.
-class QtSound : public Sound {
-  public:
-    QtSound(const QString& path, SoundKind kind, QObject* owner)
-        : Sound(path), kind_(isResource(path) ? kind : SoundKind::Media), owner_(owner) {}
-    // A play goes on to its end when its sound is let go (the director picks
-    // another sound while a test still sounds): it belongs to the sound
-    // owner, not to the sound.
-    ~QtSound() override = default;
-
-    bool play() override {
-        QByteArray bytes;
-        if (kind_ == SoundKind::Media) {
-            bytes = soundBytes(path());
-            if (bytes.isEmpty()) return false;
-        }
-        if (!owner_) return true; // the application is ending: nothing plays any more
-        plays_.removeAll(nullptr);
-        // A director pressing "Test" again and again: the oldest play makes
-        // way, so the plays alive at once stay few.
-        while (plays_.size() >= kMostPlaysAtOnce) {
-            QObject* oldest = plays_.takeFirst().data();
-            if (auto* m = qobject_cast<QMediaPlayer*>(oldest)) releasePlayer(m);
-            delete oldest;
-        }
-        QObject* p = kind_ == SoundKind::Effect ? startEffect() : startMedia(std::move(bytes));
-        plays_ << QPointer<QObject>(p);
-        return true;
-    }
-
-    Status status() const override {
-        if (!owner_ || *failed_) return Status::Failed;
-        for (const QPointer<QObject>& p : plays_) {
-            if (auto* e = qobject_cast<QSoundEffect*>(p.data()); e && e->isPlaying())
-                return Status::Playing;
-            if (auto* m = qobject_cast<QMediaPlayer*>(p.data());
-                m && m->playbackState() == QMediaPlayer::PlayingState)
-                return Status::Playing;
-        }
-        return Status::Ready;
-    }
-
-  private:
-    static constexpr qsizetype kMostPlaysAtOnce = 8;
-    // An effect is the built-in alert of two seconds; a media play is
-    // given its own length once known.
-    static constexpr int kEffectBackstopMs = 60 * 1000;
-    static constexpr int kMediaSlackMs = 10 * 1000;
-
-    QObject* startEffect() {
-        auto* e = new QSoundEffect(owner_);
-        // The decoded samples are cached by source: a fresh effect for the
-        // same resource does not read it again.
-        e->setSource(QUrl(QStringLiteral("qrc") + path()));
-        QObject::connect(e, &QSoundEffect::playingChanged, e, [e] {
-            if (!e->isPlaying()) e->deleteLater();
-        });
-        QObject::connect(e, &QSoundEffect::statusChanged, e, [failed = failed_, e] {
-            if (e->status() != QSoundEffect::Error) return;
-            *failed = true;
-            e->deleteLater();
-        });
-        QTimer::singleShot(kEffectBackstopMs, e, [e] { e->deleteLater(); });
-        e->play(); // starts once the samples are ready
-        return e;
-    }
-
-    QObject* startMedia(QByteArray bytes) {
-        auto* m = new QMediaPlayer(owner_);
-        m->setAudioOutput(new QAudioOutput(m));
-        auto* backstop = new QTimer(m);
-        backstop->setSingleShot(true);
-        QObject::connect(backstop, &QTimer::timeout, m, [m] { endPlay(m); });
-        backstop->start(kMediaSlackMs);
-        QObject::connect(m, &QMediaPlayer::durationChanged, backstop, [backstop](qint64 ms) {
-            if (ms > 0)
-                backstop->start(int(std::min<qint64>(ms, 24 * 3600 * 1000)) + kMediaSlackMs);
-        });
-        QObject::connect(m, &QMediaPlayer::mediaStatusChanged, m,
-                         [failed = failed_, m](QMediaPlayer::MediaStatus st) {
-                             if (st == QMediaPlayer::InvalidMedia) *failed = true;
-                             if (st == QMediaPlayer::EndOfMedia || st == QMediaPlayer::InvalidMedia)
-                                 endPlay(m);
-                         });
-        QObject::connect(m, &QMediaPlayer::errorOccurred, m, [failed = failed_, m] {
-            *failed = true;
-            endPlay(m);
-        });
-        // The buffer belongs to the player and goes with it. The address
-        // given with it only names the kind of file; the player never opens
-        // it while it has the bytes.
-        auto* buffer = new QBuffer(m);
-        buffer->setData(std::move(bytes));
-        buffer->open(QIODevice::ReadOnly);
-        m->setSourceDevice(buffer, isResource(path()) ? QUrl(QStringLiteral("qrc") + path())
-                                                      : QUrl::fromLocalFile(path()));
-        m->play();
-        return m;
-    }
-
-    SoundKind kind_;
-    QPointer<QObject> owner_;
-    QList<QPointer<QObject>> plays_;
-    // Shared with the plays, which may outlive the sound.
-    std::shared_ptr<bool> failed_ = std::make_shared<bool>(false);
-};
 
 QMessageBox::Icon qtIcon(Icon i) {
     switch (i) {
@@ -274,11 +103,7 @@ class QtPlatform : public Platform {
         if (screens.isEmpty()) return QSize(1024, 768);
         return screens.constFirst()->geometry().size();
     }
-    SoundRef loadSound(const QString& path, SoundKind kind) override {
-        QObject* owner = soundOwner();
-        if (!owner || !decodesToSound(path)) return nullptr;
-        return std::make_shared<QtSound>(path, kind, owner);
-    }
+    SoundRef loadSound(const QString& path) override { return loadDecodedSound(path); }
 };
 
 std::unique_ptr<Platform>& slot() {

@@ -3,13 +3,22 @@
 #include "platform/safefile.h"
 #include <QAudioBuffer>
 #include <QAudioDecoder>
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSink>
 #include <QBuffer>
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QMediaDevices>
+#include <QPointer>
 #include <QTimer>
+#include <algorithm>
+#include <cstring>
+#include <utility>
 
 namespace platform {
 
@@ -35,53 +44,284 @@ bool mpegFrame(const QByteArray& h) {
     return version != 1 && layer != 0 && bitrate != 15 && rate != 3;
 }
 
-// Longest wait for the decoder's first samples. A small file decodes in a
-// few milliseconds once the decoder is up; the first use of the decoder in a
-// run takes longer.
-constexpr int kDecodeWaitMs = 5000;
-
 } // namespace
 
 QByteArray soundBytes(const QString& path) {
     QFile file(path);
     if (openRegularFile(file) != Opened::Yes) return {};
-    // A longer file gives its start: no alert runs anywhere near that long,
-    // and the decision by decoding looked at no more either.
-    QByteArray bytes = file.read(kSoundProbeBytes);
-    return bytes;
+    // A longer file gives its start: no alert runs anywhere near that long.
+    return file.read(kSoundProbeBytes);
 }
+
+namespace {
+
+QAudioFormat playFormat() {
+    QAudioFormat f;
+    f.setSampleRate(kSampleRate);
+    f.setChannelCount(kSampleChannels);
+    f.setSampleFormat(QAudioFormat::Int16);
+    return f;
+}
+
+constexpr qint64 kBytesPerSecond = qint64(kSampleRate) * kSampleChannels * kSampleBytes;
+constexpr qint64 kMostSampleBytes = kMostSoundSeconds * kBytesPerSecond;
+
+qint64 bytesForMs(qint64 ms) {
+    const qint64 frame = qint64(kSampleChannels) * kSampleBytes;
+    return ms * kBytesPerSecond / 1000 / frame * frame;
+}
+
+qint64 msForBytes(qint64 bytes) {
+    return bytes * 1000 / kBytesPerSecond;
+}
+
+// What a sound and its plays share. Decoding fills the samples; plays asked
+// for meanwhile wait in `waiting` and start once decoding has ended.
+struct SoundState {
+    QByteArray samples;
+    bool decoding = true;
+    int waiting = 0;
+    QList<QPointer<QAudioSink>> plays;
+};
+
+// Every Qt object that decodes or plays lives under one owner that goes
+// before the application does: at aboutToQuit, or at the latest with the
+// application's children. Sounds themselves are held by the settings and by
+// the built-in cache, which outlive the application; they hold no Qt object.
+class SoundOwner : public QObject {
+  public:
+    using QObject::QObject;
+    ~SoundOwner() override {
+        // A decoder still running is stopped before it goes, so none of its
+        // threads hands a buffer to an object being destroyed.
+        for (QAudioDecoder* d : findChildren<QAudioDecoder*>(Qt::FindDirectChildrenOnly))
+            d->stop();
+    }
+};
+
+QPointer<QObject>& ownerSlot() {
+    static QPointer<QObject> owner;
+    return owner;
+}
+
+QObject* soundOwner() {
+    QPointer<QObject>& owner = ownerSlot();
+    if (!owner) {
+        QCoreApplication* app = QCoreApplication::instance();
+        if (!app || app->closingDown()) return nullptr;
+        owner = new SoundOwner(app);
+        QObject::connect(app, &QCoreApplication::aboutToQuit, app,
+                         [] { delete ownerSlot().data(); });
+    }
+    return owner;
+}
+
+// The samples of a play followed by a little silence. The output hands
+// everything over before the server has played it; the silence makes sure
+// the sound's own end is heard before the play is let go.
+class PaddedSamples : public QIODevice {
+  public:
+    PaddedSamples(QByteArray samples, qint64 padding, QObject* parent)
+        : QIODevice(parent), samples_(std::move(samples)), padding_(padding) {}
+    qint64 size() const override { return samples_.size() + padding_; }
+
+  protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        const qint64 at = pos();
+        const qint64 n = std::clamp<qint64>(size() - at, 0, maxSize);
+        const qint64 fromSamples = std::clamp<qint64>(samples_.size() - at, 0, n);
+        if (fromSamples > 0) std::memcpy(data, samples_.constData() + at, size_t(fromSamples));
+        std::memset(data + fromSamples, 0, size_t(n - fromSamples));
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+  private:
+    QByteArray samples_;
+    qint64 padding_;
+};
+
+// How much the output keeps ahead of the server: a main thread held up for
+// less than this (a busy machine) never lets the sound run dry.
+constexpr qint64 kAheadMs = 500;
+// The silence after each sound, and the wait after the output has handed
+// over its last byte before the play is let go.
+constexpr qint64 kTailMs = 500;
+constexpr qint64 kDrainSlackMs = 500;
+// A play that never reports its end (an output stuck in a server that went
+// away) is let go this long after it should have ended.
+constexpr qint64 kBackstopSlackMs = 10 * 1000;
+// Plays alive at once: a director pressing "Test" again and again makes the
+// oldest one make way.
+constexpr qsizetype kMostPlaysAtOnce = 8;
+
+void startPlay(SoundState& st) {
+    QObject* owner = soundOwner();
+    if (!owner || st.samples.isEmpty()) return;
+    st.plays.removeAll(nullptr);
+    while (st.plays.size() >= kMostPlaysAtOnce)
+        delete st.plays.takeFirst().data();
+
+    // No sound server, no output: nothing to play to.
+    const QAudioDevice output = QMediaDevices::defaultAudioOutput();
+    if (output.isNull()) return;
+    auto* sink = new QAudioSink(output, playFormat(), owner);
+    sink->setBufferSize(int(bytesForMs(kAheadMs)));
+    auto* source = new PaddedSamples(st.samples, bytesForMs(kTailMs), sink);
+    source->open(QIODevice::ReadOnly);
+    // Stopping an output drops what the server has not played yet: the play
+    // ends only once all it handed over has had time to sound.
+    auto draining = std::make_shared<bool>(false);
+    QObject::connect(sink, &QAudioSink::stateChanged, sink,
+                     [sink, source, draining](QAudio::State state) {
+                         if (state == QAudio::StoppedState) {
+                             sink->deleteLater();
+                         } else if (state == QAudio::IdleState && source->atEnd() && !*draining) {
+                             *draining = true;
+                             const qint64 queued = std::max<qint64>(sink->bufferSize(), 0);
+                             QTimer::singleShot(int(msForBytes(queued) + kDrainSlackMs), sink,
+                                                [sink] { sink->stop(); });
+                         }
+                     });
+    const qint64 lengthMs = msForBytes(source->size()) + kAheadMs;
+    QTimer::singleShot(int(lengthMs + kBackstopSlackMs), sink, [sink] { sink->stop(); });
+    st.plays << QPointer<QAudioSink>(sink);
+    sink->start(source);
+}
+
+// Decodes a file's bytes into st.samples (playFormat, the first minute at
+// most) without waiting: the decoder's buffers arrive through the event
+// loop. Plays waiting in st start when decoding ends. The decoder reads the
+// bytes already in memory: a path is never handed to it, so nothing that
+// could block (a FIFO swapped in meanwhile) is ever opened by it.
+QAudioDecoder* startDecoding(QByteArray bytes, const std::shared_ptr<SoundState>& st,
+                             QObject* parent) {
+    auto* decoder = new QAudioDecoder(parent);
+    auto* buffer = new QBuffer(decoder);
+    buffer->setData(std::move(bytes));
+    buffer->open(QIODevice::ReadOnly);
+    decoder->setAudioFormat(playFormat());
+
+    auto finish = [decoder, st] {
+        if (!st->decoding) return;
+        st->decoding = false;
+        decoder->stop();
+        const int waiting = std::exchange(st->waiting, 0);
+        for (int i = 0; i < waiting; ++i)
+            startPlay(*st);
+    };
+    QObject::connect(decoder, &QAudioDecoder::bufferReady, decoder, [decoder, st, finish] {
+        const QAudioBuffer b = decoder->read();
+        if (!st->decoding || !b.isValid()) return;
+        if (b.format() != playFormat()) {
+            finish(); // a decoder that ignores the format asked for gives nothing usable
+            return;
+        }
+        const qint64 room = kMostSampleBytes - st->samples.size();
+        st->samples.append(b.constData<char>(), qsizetype(std::min<qint64>(room, b.byteCount())));
+        if (st->samples.size() >= kMostSampleBytes) finish();
+    });
+    QObject::connect(decoder, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), decoder,
+                     finish);
+    QObject::connect(decoder, &QAudioDecoder::finished, decoder, finish);
+    decoder->setSourceDevice(buffer);
+    decoder->start();
+    return decoder;
+}
+
+// Longest wait for the decoder's first samples. A small file decodes in a
+// few milliseconds once the decoder is up; the first use of the decoder in a
+// run takes longer.
+constexpr int kDecodeWaitMs = 5000;
+
+// Waits in a local event loop until the first samples have come or
+// decoding has ended; true when there are samples.
+bool waitForFirstSamples(const SoundState& st) {
+    QElapsedTimer waited;
+    waited.start();
+    auto waiting = [&] {
+        return st.samples.isEmpty() && st.decoding && waited.elapsed() < kDecodeWaitMs;
+    };
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (!waiting()) loop.quit();
+    });
+    poll.start(10);
+    while (waiting())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return !st.samples.isEmpty();
+}
+
+class DecodedSound : public Sound {
+  public:
+    DecodedSound(const QString& path, std::shared_ptr<SoundState> st)
+        : Sound(path), st_(std::move(st)) {}
+
+    bool play() override {
+        if (!st_->decoding && st_->samples.isEmpty()) return false;
+        if (!soundOwner()) return true; // the application is ending: nothing plays any more
+        if (st_->decoding)
+            ++st_->waiting;
+        else
+            startPlay(*st_);
+        return true;
+    }
+
+    Status status() const override {
+        if (!ownerSlot() || (!st_->decoding && st_->samples.isEmpty())) return Status::Failed;
+        if (st_->waiting > 0) return Status::Playing;
+        for (const QPointer<QAudioSink>& p : st_->plays)
+            if (p) return Status::Playing;
+        return Status::Ready;
+    }
+
+    QByteArray samples() const override { return st_->samples; }
+    bool decoded() const override { return !st_->decoding; }
+
+  private:
+    std::shared_ptr<SoundState> st_;
+};
+
+} // namespace
 
 bool decodesToSound(const QString& path) {
     QByteArray bytes = soundBytes(path);
     if (bytes.isEmpty() || !QCoreApplication::instance()) return false;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-
-    // The decoder reads the bytes already in memory: a path is never handed
-    // to it, so nothing that could block (a FIFO swapped in meanwhile) is
-    // ever opened by it.
-    QAudioDecoder decoder;
-    if (!decoder.isSupported()) return looksLikeSound(path);
-    QEventLoop loop;
-    bool done = false, audio = false;
-    auto finish = [&](bool found) {
-        audio = audio || found;
-        done = true;
-        loop.quit();
-    };
-    QObject::connect(&decoder, &QAudioDecoder::bufferReady, &loop, [&] {
-        const QAudioBuffer b = decoder.read();
-        if (b.isValid() && b.frameCount() > 0) finish(true);
-    });
-    QObject::connect(&decoder, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), &loop,
-                     [&] { finish(false); });
-    QObject::connect(&decoder, &QAudioDecoder::finished, &loop, [&] { finish(false); });
-    QTimer::singleShot(kDecodeWaitMs, &loop, [&] { finish(false); });
-    decoder.setSourceDevice(&buffer);
-    decoder.start();
-    if (!done) loop.exec(QEventLoop::ExcludeUserInputEvents);
-    decoder.stop();
+    {
+        QAudioDecoder probe;
+        if (!probe.isSupported()) return looksLikeSound(path);
+    }
+    auto st = std::make_shared<SoundState>();
+    std::unique_ptr<QAudioDecoder> decoder(startDecoding(std::move(bytes), st, nullptr));
+    const bool audio = waitForFirstSamples(*st);
+    st->decoding = false;
+    decoder->stop();
     return audio;
+}
+
+SoundRef loadDecodedSound(const QString& path) {
+    QObject* owner = soundOwner();
+    if (!owner) return nullptr;
+    QByteArray bytes = soundBytes(path);
+    if (bytes.isEmpty()) return nullptr;
+    auto st = std::make_shared<SoundState>();
+    QPointer<QAudioDecoder> decoder = startDecoding(std::move(bytes), st, owner);
+    if (!decoder->isSupported() || !waitForFirstSamples(*st)) {
+        st->decoding = false;
+        if (decoder) {
+            decoder->stop();
+            decoder->deleteLater();
+        }
+        return nullptr;
+    }
+    // The rest of the file decodes while the program goes on; the decoder
+    // goes once it is done.
+    QObject::connect(decoder, &QAudioDecoder::finished, decoder, &QObject::deleteLater);
+    QObject::connect(decoder, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), decoder,
+                     &QObject::deleteLater);
+    if (!st->decoding) decoder->deleteLater();
+    return std::make_shared<DecodedSound>(path, st);
 }
 
 bool looksLikeSound(const QString& path) {
@@ -93,7 +333,7 @@ bool looksLikeSound(const QString& path) {
 
 SoundRef loadCustomSound(const QString& path) {
     if (path.isEmpty()) return nullptr;
-    return current().loadSound(QFileInfo(path).absoluteFilePath(), SoundKind::Media);
+    return current().loadSound(QFileInfo(path).absoluteFilePath());
 }
 
 void playOr(const SoundRef& sound, const std::function<SoundRef()>& standIn) {

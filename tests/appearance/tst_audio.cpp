@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
-#include <QMediaPlayer>
 #include <QProcess>
 #include <QPushButton>
 #include <QTextDocument>
@@ -74,7 +73,7 @@ class TestAudio : public QObject {
 
     void formatCheck_data();
     void formatCheck();
-    void customSoundsPlayThroughTheMediaPlayer();
+    void customAndBuiltInSoundsLoadAlike();
 
     void states_data();
     void states();
@@ -101,8 +100,8 @@ class TestAudio : public QObject {
     void quitAfterAlertsExitsCleanly_data();
     void quitAfterAlertsExitsCleanly();
 
-    void testButtonsPlayTheGongForASwappedFile_data();
-    void testButtonsPlayTheGongForASwappedFile();
+    void testButtonsPlayTheChosenSoundOfASwappedFile_data();
+    void testButtonsPlayTheChosenSoundOfASwappedFile();
     void pathTooltipShowsTheNameAsTyped_data();
     void pathTooltipShowsTheNameAsTyped();
     void levelAndBreakKeepTheirOwnChoice_data();
@@ -179,12 +178,10 @@ void TestAudio::formatCheck() {
     QCOMPARE(platform::looksLikeSound(path), looksLikeOne);
 }
 
-void TestAudio::customSoundsPlayThroughTheMediaPlayer() {
+void TestAudio::customAndBuiltInSoundsLoadAlike() {
     platform::loadCustomSound(fixture("tone.mp3"));
     builtin::_x_gong();
     QCOMPARE(fake->loaded, (QStringList{fixture("tone.mp3"), gong()}));
-    QCOMPARE(fake->loadedKinds,
-             (QList<platform::SoundKind>{platform::SoundKind::Media, platform::SoundKind::Effect}));
 }
 
 void TestAudio::states_data() {
@@ -560,17 +557,15 @@ void TestAudio::storedFifoPathNeverBlocks() {
 
 void TestAudio::realPlayerTakesPlaysOneAfterAnother_data() {
     QTest::addColumn<QString>("file");
-    QTest::addColumn<int>("kind");
-    QTest::newRow("ogg") << fixture("tone.ogg") << int(platform::SoundKind::Media);
-    QTest::newRow("mp3") << fixture("tone.mp3") << int(platform::SoundKind::Media);
-    QTest::newRow("gong") << gong() << int(platform::SoundKind::Effect);
+    QTest::newRow("ogg") << fixture("tone.ogg");
+    QTest::newRow("mp3") << fixture("tone.mp3");
+    QTest::newRow("gong") << gong();
 }
 
 void TestAudio::realPlayerTakesPlaysOneAfterAnother() {
     QFETCH(QString, file);
-    QFETCH(int, kind);
     auto real = platform::makeQtPlatform();
-    platform::SoundRef sound = real->loadSound(file, platform::SoundKind(kind));
+    platform::SoundRef sound = real->loadSound(file);
     QVERIFY(sound);
     QCOMPARE(sound->path(), file);
     // Pressed twice: two plays of their own, neither taken for a failure.
@@ -604,7 +599,7 @@ void TestAudio::quitAfterAlertsExitsCleanly() {
     }
 }
 
-void TestAudio::testButtonsPlayTheGongForASwappedFile_data() {
+void TestAudio::testButtonsPlayTheChosenSoundOfASwappedFile_data() {
     QTest::addColumn<bool>("breakGroup");
     QTest::addColumn<QString>("swap");
     for (bool brk : {false, true})
@@ -614,8 +609,9 @@ void TestAudio::testButtonsPlayTheGongForASwappedFile_data() {
 }
 
 // The chosen file is swapped for a FIFO (or removed) after it was loaded:
-// the test button returns at once and the built-in sound plays instead.
-void TestAudio::testButtonsPlayTheGongForASwappedFile() {
+// the test button returns at once and plays the sound that was chosen, held
+// in memory since.
+void TestAudio::testButtonsPlayTheChosenSoundOfASwappedFile() {
     QFETCH(bool, breakGroup);
     QFETCH(QString, swap);
     const QString dir = testenv::freshDir(QStringLiteral("swapped"));
@@ -640,7 +636,7 @@ void TestAudio::testButtonsPlayTheGongForASwappedFile() {
         press(w, breakGroup ? "test2" : "test");
         press(w, breakGroup ? "test" : "test2"); // the other alert: none
     }
-    QCOMPARE(fake->played, (QStringList{path, gong()}));
+    QCOMPARE(fake->played, (QStringList{path, path}));
     QCOMPARE(breakGroup ? variables::audiosetting2 : variables::audiosetting, qint64(2));
 }
 
@@ -745,19 +741,14 @@ static int playAndEnd(int argc, char** argv, bool quit) {
     if (!variables::tune || !variables::tune2) return 4;
     variables::tune->play();
     variables::tune2->play();
-    // The end comes once both custom plays have been decoded as far as
-    // their sound: a player deleted then still holds its decoder.
-    const auto players = app.findChildren<QMediaPlayer*>();
-    if (players.size() != 2) return 5;
-    int decoded = 0;
-    for (QMediaPlayer* m : players)
-        QObject::connect(m, &QMediaPlayer::mediaStatusChanged, &app,
-                         [&decoded, seen = false](QMediaPlayer::MediaStatus st) mutable {
-                             if (seen || st < QMediaPlayer::LoadedMedia) return;
-                             seen = true;
-                             ++decoded;
-                         });
-    if (!QTest::qWaitFor([&] { return decoded == 2; }, 30000)) return 6;
+    // The end comes once every sound is decoded and its plays have been
+    // handed to the outputs, which may still sound when the program ends.
+    if (!QTest::qWaitFor(
+            [&] {
+                return gong->decoded() && variables::tune->decoded() && variables::tune2->decoded();
+            },
+            30000))
+        return 5;
     if (!quit) return 0;
     QTimer::singleShot(0, &app, &QCoreApplication::quit);
     return app.exec();

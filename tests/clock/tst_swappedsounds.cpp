@@ -1,8 +1,8 @@
 // A running tournament whose custom alert file is swapped, after it was
 // chosen, for a FIFO (or a link to one) or removed: the level change, the
-// break's start and the two-minute warning go on at once and play the
-// built-in gong in its place. A watchdog guards each tick: one that opened
-// the FIFO would never return.
+// break's start and the two-minute warning go on at once and play the sound
+// that was chosen, held in memory since. A watchdog guards each tick: one
+// that opened the FIFO would never return.
 #include "clockfixture.h"
 #include "testenv.h"
 #include "watchdog.h"
@@ -20,11 +20,11 @@ class TestSwappedSounds : public QObject, public ClockFixture {
         tearDown();
     }
 
-    void alertsPlayTheGongInstead_data();
-    void alertsPlayTheGongInstead();
+    void alertsPlayTheChosenSound_data();
+    void alertsPlayTheChosenSound();
 };
 
-void TestSwappedSounds::alertsPlayTheGongInstead_data() {
+void TestSwappedSounds::alertsPlayTheChosenSound_data() {
     QTest::addColumn<bool>("breakAlert"); // the break alert holds the file, else the level's
     QTest::addColumn<QString>("swap");
     for (bool brk : {false, true})
@@ -33,7 +33,7 @@ void TestSwappedSounds::alertsPlayTheGongInstead_data() {
                 << brk << QString::fromLatin1(swap);
 }
 
-void TestSwappedSounds::alertsPlayTheGongInstead() {
+void TestSwappedSounds::alertsPlayTheChosenSound() {
     QFETCH(bool, breakAlert);
     QFETCH(QString, swap);
     const QString dir = testenv::freshDir(QStringLiteral("swapped"));
@@ -69,7 +69,7 @@ void TestSwappedSounds::alertsPlayTheGongInstead() {
         QVERIFY(!onbreak);
     }
     QCOMPARE(currentblind, qint64(3));
-    QCOMPARE(fake->played, breakAlert ? QStringList(2, gong()) : QStringList{gong()});
+    QCOMPARE(fake->played, breakAlert ? QStringList(2, path) : QStringList{path});
 }
 
 KESTROVA_TEST_MAIN(TestSwappedSounds)

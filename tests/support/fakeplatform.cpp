@@ -1,6 +1,4 @@
 #include "fakeplatform.h"
-#include "platform/safefile.h"
-#include <QFile>
 #include <QPrinter>
 
 namespace platform {
@@ -9,11 +7,9 @@ namespace {
 class RecordingSound : public Sound {
   public:
     RecordingSound(const QString& path, FakePlatform* owner) : Sound(path), owner_(owner) {}
-    // Refuses as the program's sounds do when the file has gone or is no
-    // longer an ordinary file, without ever waiting on it.
+    // Plays what was loaded, as the program's sounds do: whatever the file
+    // has become since is never looked at.
     bool play() override {
-        QFile file(path());
-        if (openRegularFile(file) != Opened::Yes) return false;
         if (&current() == owner_) owner_->played << path();
         return true;
     }
@@ -60,9 +56,8 @@ bool FakePlatform::printDialog(QPrinter& printer, QWidget*) {
     return printAnswer;
 }
 
-SoundRef FakePlatform::loadSound(const QString& path, SoundKind kind) {
+SoundRef FakePlatform::loadSound(const QString& path) {
     loaded << path;
-    loadedKinds << kind;
     if (!(decodeSounds ? decodesToSound(path) : looksLikeSound(path))) return nullptr;
     return std::make_shared<RecordingSound>(path, this);
 }

@@ -33,9 +33,8 @@ class FakePlatform : public Platform {
     QDateTime clock = QDateTime(QDate(2026, 1, 1), QTime(12, 0, 0));
     qint64 monotonic = 0; // moves only by pass()
     QSize screen = QSize(1920, 1080);
-    QStringList played;           // paths of sounds played, in order
-    QStringList loaded;           // paths asked to load as sounds
-    QList<SoundKind> loadedKinds; // how each of them was to be played
+    QStringList played; // paths of sounds played, in order
+    QStringList loaded; // paths asked to load as sounds
     // Loading goes by a look at the first bytes unless this is set; then it
     // decides as the program does, by decoding (slower, needs the decoder).
     bool decodeSounds = false;
@@ -53,7 +52,7 @@ class FakePlatform : public Platform {
     QDateTime now() override { return clock; }
     qint64 monotonicMs() override { return monotonic; }
     QSize screenSize() override { return screen; }
-    SoundRef loadSound(const QString& path, SoundKind kind = SoundKind::Media) override;
+    SoundRef loadSound(const QString& path) override;
 
     void advance(qint64 seconds) { clock = clock.addSecs(seconds); }
     // Real time passes on the monotonic clock, as during a stall.
