@@ -1,12 +1,80 @@
 #include "platform/savefile.h"
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
 
 namespace {
+
+// Where a save lands: the name that is written, once every link on the way
+// is followed, or why nothing may be written there.
+struct Target {
+    QString path;   // an ordinary file or nothing, when the look was made
+    QString reason; // set when the save is refused
+};
+
+QString errnoText(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+QString kindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return QStringLiteral("a folder");
+    if (S_ISFIFO(mode)) return QStringLiteral("a FIFO");
+    if (S_ISSOCK(mode)) return QStringLiteral("a socket");
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return QStringLiteral("a device");
+    return QStringLiteral("something else");
+}
+
+// The kernel gives up after as many links in a row.
+constexpr int maxLinks = 40;
+
+// Follows the links at path by name, never opening what they lead to:
+// opening a FIFO would wait, and opening a device can act on it. A save goes
+// only to an ordinary file or to a name where nothing stands; whatever else
+// is found (a folder, FIFO, socket or device, a link to one, to nothing, or
+// round in a loop) is refused and left as it is. A link to nothing is
+// refused too rather than followed: what it was meant to lead to is not
+// known, and the director learns of it instead of finding a new file
+// somewhere else.
+Target settle(const QString& path) {
+    QString at = path;
+    for (int links = 0; links <= maxLinks; ++links) {
+        struct stat st {};
+        if (::lstat(QFile::encodeName(at).constData(), &st) != 0) {
+            const int error = errno;
+            if (links == 0) return {at, {}}; // nothing there, or the writer says why
+            if (error == ENOENT || error == ENOTDIR)
+                return {at,
+                        QStringLiteral("It is a link to \"%1\", which does not exist; the link is "
+                                       "left as it is.")
+                            .arg(QDir::toNativeSeparators(at))};
+            return {at, QStringLiteral("Where its link leads cannot be looked at: %1.")
+                            .arg(errnoText(error))};
+        }
+        if (S_ISREG(st.st_mode)) return {at, {}};
+        if (!S_ISLNK(st.st_mode)) {
+            if (links == 0)
+                return {at, QStringLiteral("It is %1, not an ordinary file, and is left as it is.")
+                                .arg(kindOf(st.st_mode))};
+            return {at, QStringLiteral("It is a link to \"%1\", %2, not an ordinary file; both are "
+                                       "left as they are.")
+                            .arg(QDir::toNativeSeparators(at), kindOf(st.st_mode))};
+        }
+        const QString next = QFileInfo(at).symLinkTarget();
+        if (next.isEmpty()) return {at, QStringLiteral("Where its link leads cannot be read.")};
+        at = next;
+    }
+    return {path, QStringLiteral("It is a link that never ends in a file (the links go round in a "
+                                 "loop); it is left as it is.")};
+}
 
 // The temporary file was refused by the folder, not by the file: the file
 // exists, may be written, and its folder may not take a new name.
@@ -18,6 +86,20 @@ bool folderRefusesButFileTakes(const QString& path) {
     return ::access(folder.constData(), W_OK | X_OK) != 0 && ::access(file.constData(), W_OK) == 0;
 }
 
+// Whether the name still holds an ordinary file or nothing, looked at once
+// more just before it is replaced: something put there since the first look
+// is not replaced either.
+std::optional<QString> changedSince(const QString& original, const Target& target) {
+    struct stat st {};
+    if (::lstat(QFile::encodeName(target.path).constData(), &st) == 0 ? S_ISREG(st.st_mode)
+                                                                      : errno == ENOENT)
+        return std::nullopt;
+    const Target now = settle(original);
+    if (!now.reason.isEmpty()) return now.reason;
+    return QStringLiteral("It was changed into something other than an ordinary file while it "
+                          "was being saved, and is left as it is.");
+}
+
 QString shortWrite(const QFileDevice& f) {
     return f.error() != QFileDevice::NoError
                ? f.errorString()
@@ -27,11 +109,15 @@ QString shortWrite(const QFileDevice& f) {
 } // namespace
 
 QString saveWhole(const QString& path, const QByteArray& data) {
-    QSaveFile f(path);
+    const Target target = settle(path);
+    if (!target.reason.isEmpty()) return target.reason;
+    // The name found above is no link, so the save file neither follows one
+    // nor looks anywhere else.
+    QSaveFile f(target.path);
     // Unbuffered, so that a write cut short (a full disk) is seen here rather
     // than lost in a buffer that commit() would flush without complaint.
     if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        if (folderRefusesButFileTakes(path)) return rewriteInPlace(path, data);
+        if (folderRefusesButFileTakes(target.path)) return rewriteInPlace(path, data);
         return f.errorString();
     }
     if (f.write(data) != data.size()) {
@@ -39,15 +125,41 @@ QString saveWhole(const QString& path, const QByteArray& data) {
         f.cancelWriting();
         return reason;
     }
+    if (const auto reason = changedSince(path, target)) {
+        f.cancelWriting();
+        return *reason;
+    }
     if (!f.commit()) return f.errorString();
     return QString();
 }
 
 QString rewriteInPlace(const QString& path, const QByteArray& data) {
-    QFile f(path);
-    // Neither truncated nor replaced on opening: the old content stays until
-    // the new one is wholly written over it.
-    if (!f.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) return f.errorString();
+    const Target target = settle(path);
+    if (!target.reason.isEmpty()) return target.reason;
+    // Not followed and not waited on, should the name have changed since the
+    // look; neither truncated nor replaced on opening: the old content stays
+    // until the new one is wholly written over it.
+    int fd = -1;
+    do {
+        fd = ::open(QFile::encodeName(target.path).constData(),
+                    O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        const int error = errno;
+        if (const auto reason = changedSince(path, target)) return *reason;
+        return errnoText(error);
+    }
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        ::close(fd);
+        if (const auto reason = changedSince(path, target)) return *reason;
+        return QStringLiteral("It is not an ordinary file, and is left as it is.");
+    }
+    QFile f;
+    if (!f.open(fd, QIODevice::ReadWrite | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return f.errorString();
+    }
     const qint64 oldSize = f.size();
     const QByteArray oldHead = f.read(qMin<qint64>(oldSize, data.size()));
     if (oldHead.size() != qMin<qint64>(oldSize, data.size())) return shortWrite(f);

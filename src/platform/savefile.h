@@ -8,6 +8,10 @@ namespace platform {
 
 // Writes data as the whole new content of path: into a temporary file
 // beside it, put in the old one's place only once all of it is on disk.
+// Only an ordinary file is replaced, or one made where nothing stands; a
+// link to an ordinary file is followed. Anything else at path (a folder,
+// FIFO, socket or device, a link to one, a link to nothing, links in a
+// loop) is refused, left as it is and never opened.
 // Where the folder takes no new file but the file itself may be written,
 // the file is written in place instead (rewriteInPlace). On failure the old
 // file stays as it was and the answer says why, in a sentence; on success
@@ -15,9 +19,10 @@ namespace platform {
 QString saveWhole(const QString& path, const QByteArray& data);
 
 // Writes data over the existing file at path, for a folder that takes no
-// temporary file. Not atomic, so the part of the old content it overwrites
-// is kept in memory first: a write cut short (a full disk) puts the old
-// content back. The answer is as for saveWhole.
+// temporary file; it refuses what saveWhole refuses. Not atomic, so the
+// part of the old content it overwrites is kept in memory first: a write
+// cut short (a full disk) puts the old content back. The answer is as for
+// saveWhole.
 QString rewriteInPlace(const QString& path, const QByteArray& data);
 
 } // namespace platform

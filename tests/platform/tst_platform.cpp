@@ -4,20 +4,25 @@
 #include "platform/modetimer.h"
 #include "platform/placement.h"
 #include "platform/safefile.h"
+#include "platform/savefile.h"
 #include "platform/singlewindow.h"
 #include "testenv.h"
+#include "unixsocket.h"
 #include "watchdog.h"
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QWheelEvent>
 #include <fcntl.h>
 #include <future>
 #include <memory>
 #include <poll.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -67,6 +72,8 @@ class TestPlatform : public QObject {
     void readsStopAtTheCap();
     void opensOnlyOrdinaryFiles_data();
     void opensOnlyOrdinaryFiles();
+    void savesOnlyOverOrdinaryFiles_data();
+    void savesOnlyOverOrdinaryFiles();
 };
 
 void TestPlatform::centred_data() {
@@ -472,6 +479,149 @@ void TestPlatform::readsStopAtTheCap() {
     QCOMPARE(platform::readRegularFile(QStringLiteral("/proc/self/maps"), 10, bytes),
              platform::Opened::TooLarge);
     QVERIFY(bytes.isEmpty());
+}
+
+namespace {
+
+// Everything under dir, links not followed: each name with its type and,
+// for a file, its bytes; for a link, where it leads.
+QMap<QString, QString> folderContents(const QString& dir) {
+    QMap<QString, QString> found;
+    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString name = path.mid(dir.size() + 1);
+        struct stat st {};
+        if (::lstat(QFile::encodeName(path).constData(), &st) != 0) {
+            found[name] = QStringLiteral("gone");
+        } else if (S_ISLNK(st.st_mode)) {
+            found[name] = QStringLiteral("link to ") + QFile::symLinkTarget(path);
+        } else if (S_ISREG(st.st_mode)) {
+            QFile f(path);
+            found[name] = QStringLiteral("file: ") +
+                          QString::fromLatin1(f.open(QIODevice::ReadOnly) ? f.readAll() : "?");
+        } else if (S_ISDIR(st.st_mode)) {
+            found[name] = QStringLiteral("folder");
+        } else if (S_ISFIFO(st.st_mode)) {
+            found[name] = QStringLiteral("FIFO");
+        } else if (S_ISSOCK(st.st_mode)) {
+            found[name] = QStringLiteral("socket");
+        } else {
+            found[name] = QStringLiteral("other");
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+void TestPlatform::savesOnlyOverOrdinaryFiles_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason"); // with DIR for the test's folder
+    QTest::addColumn<QString>("written");
+    QTest::newRow("nothing there") << "nothing"
+                                   << ""
+                                   << "saved.kvr";
+    QTest::newRow("ordinary file") << "file"
+                                   << ""
+                                   << "saved.kvr";
+    QTest::newRow("link to an ordinary file") << "link to file"
+                                              << ""
+                                              << "old.kvr";
+    QTest::newRow("links to a link to an ordinary file") << "chain to file"
+                                                         << ""
+                                                         << "old.kvr";
+    QTest::newRow("FIFO") << "fifo"
+                          << "It is a FIFO, not an ordinary file, and is left as it is."
+                          << "";
+    QTest::newRow("socket") << "socket"
+                            << "It is a socket, not an ordinary file, and is left as it is."
+                            << "";
+    QTest::newRow("folder") << "folder"
+                            << "It is a folder, not an ordinary file, and is left as it is."
+                            << "";
+    QTest::newRow("link to a FIFO") << "link to fifo"
+                                    << "It is a link to \"DIR/pipe\", a FIFO, not an ordinary "
+                                       "file; both are left as they are."
+                                    << "";
+    QTest::newRow("link to a socket") << "link to socket"
+                                      << "It is a link to \"DIR/sock\", a socket, not an "
+                                         "ordinary file; both are left as they are."
+                                      << "";
+    QTest::newRow("link to a folder") << "link to folder"
+                                      << "It is a link to \"DIR/folder\", a folder, not an "
+                                         "ordinary file; both are left as they are."
+                                      << "";
+    QTest::newRow("links to a link to a FIFO")
+        << "chain to fifo"
+        << "It is a link to \"DIR/pipe\", a FIFO, not an ordinary file; both are left as they "
+           "are."
+        << "";
+    QTest::newRow("link to nothing") << "dangling"
+                                     << "It is a link to \"DIR/nothing\", which does not exist; "
+                                        "the link is left as it is."
+                                     << "";
+    QTest::newRow("links in a loop") << "loop"
+                                     << "It is a link that never ends in a file (the links go "
+                                        "round in a loop); it is left as it is."
+                                     << "";
+}
+
+// A save replaces an ordinary file or makes one where nothing stands, and
+// follows links to an ordinary file. Whatever else stands at the name is
+// refused with the reason, never opened (a FIFO would wait) and left, with
+// everything beside it, as it was.
+void TestPlatform::savesOnlyOverOrdinaryFiles() {
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QFETCH(QString, written);
+    const QString dir = testenv::freshDir(QStringLiteral("save"));
+    reason.replace(QStringLiteral("DIR"), dir);
+    testenv::writeFile(dir + QStringLiteral("/old.kvr"), "old content\n");
+    testenv::writeFile(dir + QStringLiteral("/folder/inside"), "kept\n");
+    testenv::bareFifo(dir + QStringLiteral("/pipe"));
+    const int socket = unixsocket::listener(dir + QStringLiteral("/sock"), 1);
+    QVERIFY(socket >= 0);
+    const auto closeSocket = qScopeGuard([socket] { ::close(socket); });
+    const QString path = dir + QStringLiteral("/saved.kvr");
+    auto link = [&](const QString& to, const QString& at) {
+        QVERIFY(QFile::link(to, dir + QLatin1Char('/') + at));
+    };
+    if (kind == QLatin1String("file")) testenv::writeFile(path, "old content\n");
+    if (kind == QLatin1String("link to file")) link(QStringLiteral("old.kvr"), "saved.kvr");
+    if (kind == QLatin1String("chain to file")) {
+        link(QStringLiteral("old.kvr"), "middle");
+        link(QStringLiteral("middle"), "saved.kvr");
+    }
+    if (kind == QLatin1String("fifo")) QVERIFY(QFile::rename(dir + QStringLiteral("/pipe"), path));
+    if (kind == QLatin1String("socket"))
+        QVERIFY(QFile::rename(dir + QStringLiteral("/sock"), path));
+    if (kind == QLatin1String("folder"))
+        QVERIFY(QFile::rename(dir + QStringLiteral("/folder"), path));
+    if (kind == QLatin1String("link to fifo")) link(QStringLiteral("pipe"), "saved.kvr");
+    if (kind == QLatin1String("link to socket")) link(dir + QStringLiteral("/sock"), "saved.kvr");
+    if (kind == QLatin1String("link to folder")) link(QStringLiteral("folder"), "saved.kvr");
+    if (kind == QLatin1String("chain to fifo")) {
+        link(QStringLiteral("pipe"), "middle");
+        link(dir + QStringLiteral("/middle"), "saved.kvr");
+    }
+    if (kind == QLatin1String("dangling")) link(QStringLiteral("nothing"), "saved.kvr");
+    if (kind == QLatin1String("loop")) {
+        link(QStringLiteral("saved.kvr"), "other");
+        link(QStringLiteral("other"), "saved.kvr");
+    }
+
+    QMap<QString, QString> expected = folderContents(dir);
+    const testenv::Watchdog dog("a save");
+    QCOMPARE(platform::saveWhole(path, "new content\n"), reason);
+    if (!written.isEmpty()) expected[written] = QStringLiteral("file: new content\n");
+    QCOMPARE(folderContents(dir), expected);
+    // The in-place writer, for a folder that takes no temporary file, keeps
+    // to the same rule.
+    QCOMPARE(platform::rewriteInPlace(path, "newer\n"), reason);
+    if (!written.isEmpty()) expected[written] = QStringLiteral("file: newer\n");
+    QCOMPARE(folderContents(dir), expected);
 }
 
 KESTROVA_TEST_MAIN(TestPlatform)

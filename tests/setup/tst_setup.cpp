@@ -18,6 +18,7 @@
 #include "state/defaults.h"
 #include "state/variables.h"
 #include "testenv.h"
+#include "unixsocket.h"
 #include "watchdog.h"
 #include "worksheet/tablelayout.h"
 #include <QComboBox>
@@ -27,8 +28,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QWheelEvent>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -92,6 +95,8 @@ class TestSetup : public QObject {
     void startTournamentWithoutAutoSave();
     void startTournamentWhenSaveFails();
     void openAndSaveSettingsCommands();
+    void saveRefusesWhatIsNoOrdinaryFile_data();
+    void saveRefusesWhatIsNoOrdinaryFile();
     void tournamentEndRestoresStartSettings();
     void menuCommandsAndActivation();
     void quitIsRefusedWhileClockIsOpen();
@@ -577,6 +582,92 @@ void TestSetup::openAndSaveSettingsCommands() {
     bar->dispatch("FileSaveAllSettings", w);
     QCOMPARE(fake->messages.size(), 1);
     QCOMPARE(fake->messages[0].icon, platform::Icon::Stop);
+}
+
+void TestSetup::saveRefusesWhatIsNoOrdinaryFile_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message"); // SAVE: the name saved to; DIR: the test's folder
+    QTest::newRow("Start, auto-save a link to a FIFO")
+        << "start"
+        << "link to fifo"
+        << "The settings could not be saved to \"SAVE\": It is a link to \"DIR/pipe\", a FIFO, "
+           "not an ordinary file; both are left as they are.";
+    QTest::newRow("Start, auto-save a link to nothing")
+        << "start"
+        << "dangling"
+        << "The settings could not be saved to \"SAVE\": It is a link to \"DIR/nothing\", which "
+           "does not exist; the link is left as it is.";
+    QTest::newRow("Save As onto a socket")
+        << "save as"
+        << "socket"
+        << "The settings could not be saved to \"SAVE\": It is a socket, not an ordinary file, "
+           "and is left as it is.";
+    QTest::newRow("Save As onto a link to a folder")
+        << "save as"
+        << "link to folder"
+        << "The settings could not be saved to \"SAVE\": It is a link to \"DIR/folder\", a "
+           "folder, not an ordinary file; both are left as they are.";
+}
+
+// Through the real writer: what stands at the name is named in the box,
+// left as it was, and a refused auto-save starts no tournament.
+void TestSetup::saveRefusesWhatIsNoOrdinaryFile() {
+    QFETCH(QString, command);
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    platform::FakeGuard fake;
+    Window1* w = Window1::reach();
+    w->show();
+    QVERIFY(fake->messages.isEmpty());
+    const QString dir = testenv::freshDir(QStringLiteral("inthewayofsave"));
+    const QString save = command == QLatin1String("start") ? defaults::autoSaveFile()
+                                                           : dir + QStringLiteral("/friday.kvr");
+    message.replace(QStringLiteral("SAVE"), save).replace(QStringLiteral("DIR"), dir);
+    testenv::bareFifo(dir + QStringLiteral("/pipe"));
+    QVERIFY(QDir().mkpath(dir + QStringLiteral("/folder")));
+    int socket = -1;
+    const auto closeSocket = qScopeGuard([&socket] {
+        if (socket >= 0) ::close(socket);
+    });
+    QString target; // where the link leads
+    if (kind == QLatin1String("link to fifo")) target = dir + QStringLiteral("/pipe");
+    if (kind == QLatin1String("dangling")) target = dir + QStringLiteral("/nothing");
+    if (kind == QLatin1String("link to folder")) target = dir + QStringLiteral("/folder");
+    if (kind == QLatin1String("socket")) {
+        socket = unixsocket::listener(save, 1);
+        QVERIFY(socket >= 0);
+    } else {
+        QFile::remove(save);
+        QVERIFY(QFile::link(target, save));
+    }
+    const bool leadsSomewhere = kind != QLatin1String("dangling");
+    struct stat before {};
+    QCOMPARE(::stat(QFile::encodeName(save).constData(), &before) == 0, leadsSomewhere);
+
+    const testenv::Watchdog dog("a refused save");
+    if (command == QLatin1String("start")) {
+        QTest::mouseClick(w->findChild<QWidget*>(QStringLiteral("start")), Qt::LeftButton);
+        QVERIFY(!variables::gameon);
+        QVERIFY(w->isVisible());
+    } else {
+        fake->saveAnswers.enqueue(save);
+        MenuBar1::shared()->dispatch("FileSaveAllSettings", w);
+    }
+    QCOMPARE(fake->messageTexts(), QStringList{message});
+    QCOMPARE(fake->messages[0].icon, platform::Icon::Stop);
+
+    // Type for type, link for link.
+    struct stat after {};
+    QCOMPARE(::stat(QFile::encodeName(save).constData(), &after) == 0, leadsSomewhere);
+    QCOMPARE(after.st_mode & S_IFMT, before.st_mode & S_IFMT);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(QFileInfo(save).symLinkTarget(), target);
+    QVERIFY(!QFile::exists(dir + QStringLiteral("/nothing")));
+    QCOMPARE(QDir(dir + QStringLiteral("/folder"))
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList());
+    QFile::remove(save);
 }
 
 // Start, change a setting during the tournament, end: the settings of the
