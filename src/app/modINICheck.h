@@ -8,7 +8,9 @@ namespace modINICheck {
 // no item of that name, and only when the old item is a folder. Only
 // folders, links (as links) and ordinary files the program could read back
 // are copied, within caps on depth, bytes and items (see the README for what
-// stays behind). Every failure is silent.
+// stays behind); the auto-save file and the settings documents at the top
+// come first, whatever order the folder lists them in. Every failure is
+// silent.
 void CheckINILocation(const QString& name);
 
 // What keeps the program from saving its settings in the folder `name` of

@@ -13,6 +13,7 @@
 #include "unixsocket.h"
 #include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -37,6 +38,21 @@ QString document(const QString& name, const QString& welcome, const QString& min
     return path;
 }
 
+// How many names a plain listing of folder gives before each of names
+// (-1 for a name it does not give).
+std::vector<int> listedBefore(const QString& folder, const QStringList& names) {
+    std::vector<int> at(size_t(names.size()), -1);
+    int n = 0;
+    for (QDirIterator it(folder,
+                         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+         it.hasNext(); ++n) {
+        it.next();
+        const qsizetype i = names.indexOf(it.fileName());
+        if (i >= 0) at[size_t(i)] = n;
+    }
+    return at;
+}
+
 } // namespace
 
 class TestStartup : public QObject {
@@ -57,6 +73,7 @@ class TestStartup : public QObject {
     void unansweredHandOverOpensTheDocumentHere();
     void handOverPastHeldConnectionsReachesTheRunningProgram();
     void oldSettingsFileIsNotCopiedAsTheDataFolder();
+    void oldSettingsListedPastTheItemCapAreCopied();
     void dataFolderInTheWayIsNamed_data();
     void dataFolderInTheWayIsNamed();
 };
@@ -260,6 +277,72 @@ void TestStartup::oldSettingsFileIsNotCopiedAsTheDataFolder() {
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("an old file, not a folder"));
     f.remove();
+}
+
+// An old data folder of many files, the settings listed past the first
+// 10,000 names: the first start still has them, with no box, and the copy
+// still stops at 10,000 items.
+void TestStartup::oldSettingsListedPastTheItemCapAreCopied() {
+    const QString old = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                        QStringLiteral("/Kestrova");
+    QDir(old).removeRecursively();
+    QVERIFY(QDir().mkpath(old));
+    int fillers = 0;
+    auto addFillers = [&](int count) {
+        for (const int end = fillers + count; fillers < end; ++fillers) {
+            QFile f(old + QStringLiteral("/f%1").arg(fillers, 6, 10, QLatin1Char('0')));
+            if (!f.open(QIODevice::WriteOnly)) return false;
+        }
+        return true;
+    };
+    QStringList lines = fixtures::defaultLines();
+    lines[settingsline::at(settingsline::welcometext)] = QStringLiteral("From the old folder");
+    lines[settingsline::at(settingsline::mins)] = QStringLiteral("60");
+    const QByteArray autoSaved = fixtures::joined(lines);
+    QDir(defaults::dataFolder()).removeRecursively(); // which the defaults made
+    const QByteArray saved("1.0 - Kestrova Data File\nsaved\n");
+    QStringList documents; // one of them, at least, listed late
+    for (int i = 1; i <= 20; ++i)
+        documents << QStringLiteral("saved%1.%2").arg(i).arg(i % 2 ? "kvr" : "KVR");
+    // Made between many files: a listing in the order of making, or in the
+    // reverse order, has them past the first 10,001. A listing by a hash of
+    // the names puts them anywhere, so more files go in until it does.
+    QVERIFY(addFillers(10001));
+    testenv::writeFile(old + QStringLiteral("/allsettings.config"), autoSaved);
+    for (const QString& d : documents)
+        testenv::writeFile(old + QLatin1Char('/') + d, saved);
+    const int ceiling = 300000;
+    for (;;) {
+        QVERIFY(addFillers(fillers < 20002 ? 10001 : 20000));
+        const std::vector<int> before =
+            listedBefore(old, QStringList{QStringLiteral("allsettings.config")} + documents);
+        QVERIFY(std::find(before.begin(), before.end(), -1) == before.end());
+        if (before[0] > 10000 && *std::max_element(before.begin() + 1, before.end()) > 10000) break;
+        if (fillers >= ceiling) {
+            QDir(old).removeRecursively();
+            QSKIP("this file system lists the auto-save file, or every document, among the "
+                  "first 10,001 names even of 300,000: the copy's order cannot be shown here");
+        }
+    }
+
+    const auto running = startup::begin({QStringLiteral("kestrova")}, name);
+    QVERIFY(running);
+    QVERIFY((*fake)->messages.isEmpty());
+    QCOMPARE(variables::welcometext, QStringLiteral("From the old folder"));
+    QCOMPARE(Window1::current()->popupMenu1()->currentText(), QStringLiteral("60 Mins"));
+    const QString data = defaults::dataFolder();
+    auto contents = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    };
+    QCOMPARE(contents(data + QStringLiteral("/allsettings.config")), autoSaved);
+    for (const QString& d : documents)
+        QCOMPARE(contents(data + QLatin1Char('/') + d), saved);
+    QCOMPARE(QDir(data)
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+                 .size(),
+             10000);
+    QDir(old).removeRecursively();
 }
 
 void TestStartup::dataFolderInTheWayIsNamed_data() {
