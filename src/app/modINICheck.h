@@ -15,8 +15,10 @@ void CheckINILocation(const QString& name);
 
 // What keeps the program from saving its settings in the folder `name` of
 // the application-data folder, as a message for the director that names the
-// path; empty when all is well. A folder that is missing is made. Whatever
-// stands in the folder's place is left alone: it may be the director's own.
+// path; empty when all is well, as it is for a folder that takes no new
+// file while the auto-save file in it may be written, which every save then
+// writes over. A folder that is missing is made. Whatever stands in the
+// folder's place is left alone: it may be the director's own.
 QString dataFolderTrouble(const QString& name);
 
 } // namespace modINICheck

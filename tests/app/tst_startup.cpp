@@ -1,10 +1,12 @@
 // The start of the program as main() runs it, minus the event loop: under the
 // test's own QApplication.
 #include "app/handover.h"
+#include "app/modINICheck.h"
 #include "app/startup.h"
 #include "app/windows.h"
 #include "fakeplatform.h"
 #include "help/AboutBox.h"
+#include "settings/settingsfile.h"
 #include "settingsfixture.h"
 #include "setup/Window1.h"
 #include "state/defaults.h"
@@ -19,9 +21,14 @@
 #include <QLabel>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QUrl>
+#include <functional>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -53,6 +60,20 @@ std::vector<int> listedBefore(const QString& folder, const QStringList& names) {
     return at;
 }
 
+// Runs fn as an ordinary user when the tests run as root, whom no mode bits
+// keep out of a folder; returns fn's answer (99 when it did not finish).
+int asOrdinaryUser(const std::function<int()>& fn) {
+    if (::geteuid() != 0) return fn();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(98);
+        ::_exit(fn());
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 99;
+}
+
 } // namespace
 
 class TestStartup : public QObject {
@@ -76,6 +97,8 @@ class TestStartup : public QObject {
     void oldSettingsListedPastTheItemCapAreCopied();
     void dataFolderInTheWayIsNamed_data();
     void dataFolderInTheWayIsNamed();
+    void lockedDataFolderIsNamedOnlyWhenSavesFail_data();
+    void lockedDataFolderIsNamedOnlyWhenSavesFail();
 };
 
 void TestStartup::init() {
@@ -409,6 +432,73 @@ void TestStartup::dataFolderInTheWayIsNamed() {
     QFile::setPermissions(folder,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QFile::remove(folder);
+}
+
+void TestStartup::lockedDataFolderIsNamedOnlyWhenSavesFail_data() {
+    QTest::addColumn<QString>("autoSave"); // in a folder that takes no new file
+    QTest::addColumn<bool>("saves");
+    QTest::newRow("a file it may write") << "writable" << true;
+    QTest::newRow("a link to a file it may write") << "link" << true;
+    QTest::newRow("a file it may not write") << "read-only" << false;
+    QTest::newRow("no file") << "none" << false;
+}
+
+// A data folder that takes no new file still takes every save while the
+// auto-save file in it may be written: the start says so only when a save
+// would fail. As an ordinary user, whom the folder's mode keeps out, even
+// where the tests run as root.
+void TestStartup::lockedDataFolderIsNamedOnlyWhenSavesFail() {
+    QFETCH(QString, autoSave);
+    QFETCH(bool, saves);
+    QTemporaryDir base(QDir::tempPath() + QStringLiteral("/kestrova-data-XXXXXX"));
+    QVERIFY(base.isValid());
+    ::chmod(QFile::encodeName(base.path()).constData(), 0755);
+    const QByteArray savedData = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(base.path()));
+    const QString folder = base.path() + QStringLiteral("/Kestrova");
+    const QString file = folder + QStringLiteral("/allsettings.config");
+    const QString elsewhere = base.path() + QStringLiteral("/elsewhere.config");
+    QVERIFY(QDir().mkpath(folder));
+    const QByteArray old("the settings before\n");
+    if (autoSave == QLatin1String("link")) {
+        testenv::writeFile(elsewhere, old);
+        ::chmod(QFile::encodeName(elsewhere).constData(), 0666);
+        QVERIFY(QFile::link(elsewhere, file));
+    } else if (autoSave != QLatin1String("none")) {
+        testenv::writeFile(file, old);
+        ::chmod(QFile::encodeName(file).constData(),
+                autoSave == QLatin1String("writable") ? 0666 : 0444);
+    }
+    ::chmod(QFile::encodeName(folder).constData(), 0555);
+    const auto restore = qScopeGuard([&] {
+        qputenv("XDG_DATA_HOME", savedData);
+        ::chmod(QFile::encodeName(folder).constData(), 0755);
+    });
+
+    const QString expected =
+        QStringLiteral("Settings cannot be saved: the folder \"%1\" cannot be written to. Make "
+                       "it writable, then start Kestrova again.")
+            .arg(folder);
+    // 1 for the message, 2 for some other text; 4 when the save fails.
+    const int answer = asOrdinaryUser([&] {
+        const QString trouble = modINICheck::dataFolderTrouble(QStringLiteral("Kestrova"));
+        int r = trouble.isEmpty() ? 0 : trouble == expected ? 1 : 2;
+        try {
+            settingsfile::write(defaults::autoSaveFile()); // what "Start Tournament" does
+        } catch (const settingsfile::WriteError&) {
+            r += 4;
+        }
+        return r;
+    });
+    QCOMPARE(answer, saves ? 0 : 1 + 4);
+    QFile f(QFileInfo(file).exists() ? file : elsewhere);
+    if (autoSave != QLatin1String("none")) {
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll() != old, saves);
+    }
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                    QDir::NoDotAndDotDot),
+             autoSave == QLatin1String("none") ? QStringList() : QStringList{"allsettings.config"});
 }
 
 KESTROVA_TEST_MAIN(TestStartup)
