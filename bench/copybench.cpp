@@ -1,6 +1,7 @@
 // Prints how long the first start's copy of the old data folder takes when
-// that folder holds many empty files, and how many items it copied. Runs in
-// a temporary home of its own; not a test.
+// that folder holds many empty files beside the auto-save file and a
+// settings document, how many items it copied, and whether those two were
+// among them. Runs in a temporary home of its own; not a test.
 #include "app/modINICheck.h"
 #include <QCoreApplication>
 #include <QDir>
@@ -23,13 +24,16 @@ int main(int argc, char** argv) {
     qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit());
     const QString old = home.path() + QStringLiteral("/config/Kestrova");
     QDir().mkpath(old);
-    QFile settings(old + QStringLiteral("/allsettings.config"));
-    if (!settings.open(QIODevice::WriteOnly)) return 1;
-    settings.write("1.0 - Kestrova Data File\n");
-    settings.close();
     for (int i = 0; i < files; ++i) {
         QFile f(old + QStringLiteral("/f%1").arg(i, 6, 10, QLatin1Char('0')));
         if (!f.open(QIODevice::WriteOnly)) return 1;
+    }
+    // Made last, so that a listing in the order of making has them last.
+    const QStringList read{QStringLiteral("allsettings.config"), QStringLiteral("saved.kvr")};
+    for (const QString& name : read) {
+        QFile settings(old + QLatin1Char('/') + name);
+        if (!settings.open(QIODevice::WriteOnly)) return 1;
+        settings.write("1.0 - Kestrova Data File\n");
     }
 
     QElapsedTimer t;
@@ -42,7 +46,11 @@ int main(int argc, char** argv) {
                          QDirIterator::Subdirectories);
          it.hasNext(); it.next())
         ++copied;
-    std::printf("old folder of %d empty files and the settings file: copied %d items in %lld ms\n",
-                files, copied, static_cast<long long>(ms));
+    bool both = true;
+    for (const QString& name : read)
+        both = both && QFile::exists(home.path() + QStringLiteral("/share/Kestrova/") + name);
+    std::printf("old folder of %d empty files, the auto-save file and a settings document: "
+                "copied %d items in %lld ms, those two %s\n",
+                files, copied, static_cast<long long>(ms), both ? "among them" : "NOT among them");
     return 0;
 }

@@ -1,12 +1,16 @@
 #include "app/modINICheck.h"
 #include "platform/safefile.h"
+#include "settings/FileTypes.h"
 #include "settings/settingsfile.h"
+#include "state/defaults.h"
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <algorithm>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -31,6 +35,11 @@ constexpr qint64 maxTotalBytes = 16 * maxFileBytes;
 // never waits long, while a folder of some hundred thousand files would
 // hold it for many seconds.
 constexpr int maxItems = 10000;
+// Finding the settings documents at the top means reading names past the
+// item cap, though only names: the system lists them quickly, about a
+// million in the time the capped copy takes. Past that many, a document
+// stays behind rather than hold the first start longer.
+constexpr long maxNamesRead = 1000000;
 
 // What the copy may still take.
 struct Budget {
@@ -77,50 +86,156 @@ void copyLink(const QString& from, const QString& to) {
     ::symlink(target.constData(), QFile::encodeName(to).constData());
 }
 
-struct Entry {
-    QString name;
-    bool isDir = false;
+// How an entry of a folder is copied.
+enum class Kind { File, Link, Folder, Other };
+
+Kind kindOf(const struct stat& st) {
+    if (S_ISREG(st.st_mode)) return Kind::File;
+    if (S_ISLNK(st.st_mode)) return Kind::Link;
+    if (S_ISDIR(st.st_mode)) return Kind::Folder;
+    return Kind::Other;
+}
+
+// The listing names the kind of most entries; where it does not, one look.
+Kind kindOf(DIR* folder, const dirent* e) {
+    switch (e->d_type) {
+    case DT_REG:
+        return Kind::File;
+    case DT_LNK:
+        return Kind::Link;
+    case DT_DIR:
+        return Kind::Folder;
+    case DT_UNKNOWN:
+        break;
+    default:
+        return Kind::Other;
+    }
+    struct stat st {};
+    if (::fstatat(::dirfd(folder), e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) return Kind::Other;
+    return kindOf(st);
+}
+
+// A folder opened as it is: a link put in its place since it was looked at
+// is not followed.
+DIR* openFolder(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    DIR* folder = ::fdopendir(fd);
+    if (!folder) ::close(fd);
+    return folder;
+}
+
+// A name the program opens as a settings document: the document type's
+// extension, in any case, as the desktop matches it.
+bool isDocumentName(const char* name, const QByteArray& extension) {
+    const size_t n = std::strlen(name);
+    const size_t e = size_t(extension.size());
+    return e > 0 && n >= e && qstrnicmp(name + (n - e), extension.constData(), e) == 0;
+}
+
+// What the program reads of its old data folder: the auto-save file, and
+// the settings documents kept beside it. Other names are looked at only
+// after these, so no order of the folder's listing leaves them behind.
+struct ReadFirst {
+    QByteArray autoSave;  // its name
+    QByteArray extension; // of the settings documents
 };
 
-// The folder's entries, its own files before its subfolders, each by name:
-// the settings at the top come first should the budget run out. More than
-// the whole item budget are not read: the rest could not be copied anyway.
-std::vector<Entry> entriesOf(const QString& folder) {
-    std::vector<Entry> entries;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    while (it.hasNext() && entries.size() <= size_t(maxItems)) {
-        it.next();
+// The names of a folder in the order they are copied: what the program
+// reads first (only at the top, given readFirst), then the folder's own
+// files before its subfolders, each by name. More than the whole item
+// budget are not kept: the rest could not be copied anyway.
+std::vector<QString> copyOrder(const QString& path, const ReadFirst* readFirst) {
+    std::vector<QString> order;
+    if (readFirst) {
+        // Looked up by its name: wherever the listing puts it, it comes first.
         struct stat st {};
-        const bool dir =
-            ::lstat(QFile::encodeName(it.filePath()).constData(), &st) == 0 && S_ISDIR(st.st_mode);
-        entries.push_back({it.fileName(), dir});
+        const QByteArray file =
+            QFile::encodeName(QDir(path).filePath(QFile::decodeName(readFirst->autoSave)));
+        const Kind k = ::lstat(file.constData(), &st) == 0 ? kindOf(st) : Kind::Other;
+        if (k == Kind::File || k == Kind::Link)
+            order.push_back(QFile::decodeName(readFirst->autoSave));
     }
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        return a.isDir != b.isDir ? !a.isDir : a.name < b.name;
-    });
-    return entries;
+    const bool autoSaveTaken = !order.empty();
+    DIR* folder = openFolder(path);
+    if (!folder) return order;
+    std::vector<QString> documents;
+    std::vector<std::pair<bool, QString>> rest; // is a folder, name
+    const size_t keep = size_t(maxItems);
+    // Below the top, the listing ends once the budget's worth is kept; at
+    // the top it goes on for documents, but never past maxNamesRead.
+    const long limit = readFirst ? maxNamesRead : long(maxItems);
+    long read = 0;
+    while (read < limit) {
+        const dirent* e = ::readdir(folder);
+        if (!e) break;
+        const char* name = e->d_name;
+        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) continue;
+        ++read;
+        if (readFirst) {
+            if (autoSaveTaken && readFirst->autoSave == name) continue;
+            if (isDocumentName(name, readFirst->extension)) {
+                const Kind k = kindOf(folder, e);
+                if (k == Kind::File || k == Kind::Link) {
+                    if (documents.size() < keep) documents.push_back(QFile::decodeName(name));
+                    continue;
+                }
+            }
+        }
+        if (rest.size() < keep)
+            rest.emplace_back(kindOf(folder, e) == Kind::Folder, QFile::decodeName(name));
+        else if (!readFirst || documents.size() >= keep)
+            break;
+    }
+    ::closedir(folder);
+    std::sort(documents.begin(), documents.end());
+    std::sort(rest.begin(), rest.end());
+    order.insert(order.end(), documents.begin(), documents.end());
+    for (auto& r : rest)
+        order.push_back(std::move(r.second));
+    return order;
 }
 
 // Copies as much as it can; an item that fails does not stop the others.
-void copyItem(const QString& from, const QString& to, int depth, Budget& budget) {
+void copyItem(const QString& from, const QString& to, int depth, Budget& budget,
+              const ReadFirst* readFirst = nullptr) {
     struct stat st {};
     if (::lstat(QFile::encodeName(from).constData(), &st) != 0) return;
-    if (S_ISLNK(st.st_mode)) {
+    switch (kindOf(st)) {
+    case Kind::Link:
         copyLink(from, to);
         return;
-    }
-    if (S_ISREG(st.st_mode)) {
+    case Kind::File:
         copyFile(from, to, budget);
         return;
+    case Kind::Other:
+        return;
+    case Kind::Folder:
+        break;
     }
-    if (!S_ISDIR(st.st_mode) || depth > maxDepth) return;
+    if (depth > maxDepth) return;
     if (!QDir().mkdir(to)) return;
-    for (const Entry& e : entriesOf(from)) {
+    for (const QString& name : copyOrder(from, readFirst)) {
         // Every item counts, whether it is copied or passed over.
         if (budget.items <= 0) return;
         --budget.items;
-        copyItem(QDir(from).filePath(e.name), QDir(to).filePath(e.name), depth + 1, budget);
+        copyItem(QDir(from).filePath(name), QDir(to).filePath(name), depth + 1, budget);
     }
+}
+
+// The name of the auto-save file in the data folder.
+QString autoSaveName() {
+    return QFileInfo(defaults::autoSaveFile()).fileName();
+}
+
+// Where the folder takes no new file, the saver writes over the file itself
+// instead (platform::saveWhole): an ordinary file, or a link to one, that
+// may be written.
+bool writableInPlace(const QString& file) {
+    const QFileInfo info(file);
+    return info.isFile() &&
+           ::access(QFile::encodeName(info.absoluteFilePath()).constData(), W_OK) == 0;
 }
 
 } // namespace
@@ -146,7 +261,9 @@ void CheckINILocation(const QString& name) {
         if (real.isEmpty() || !QFileInfo(real).isDir()) return;
         QDir().mkpath(dataBase);
         Budget budget;
-        copyItem(real, target, 0, budget);
+        const ReadFirst readFirst{QFile::encodeName(autoSaveName()),
+                                  QFile::encodeName(FileTypes::VantoroVantoro()->Extensions)};
+        copyItem(real, target, 0, budget, &readFirst);
     } catch (...) {
         // Nothing found or nothing copied: the program goes on without it.
     }
@@ -169,6 +286,8 @@ QString dataFolderTrouble(const QString& name) {
         }
     } else if (S_ISDIR(st.st_mode)) {
         if (::access(native.constData(), W_OK | X_OK) == 0) return QString();
+        // Every save still goes through over the auto-save file itself.
+        if (writableInPlace(QDir(folder).filePath(autoSaveName()))) return QString();
         return QStringLiteral("Settings cannot be saved: the folder \"%1\" cannot be written "
                               "to. Make it writable, then start Kestrova again.")
             .arg(shown);

@@ -1,10 +1,12 @@
 // The start of the program as main() runs it, minus the event loop: under the
 // test's own QApplication.
 #include "app/handover.h"
+#include "app/modINICheck.h"
 #include "app/startup.h"
 #include "app/windows.h"
 #include "fakeplatform.h"
 #include "help/AboutBox.h"
+#include "settings/settingsfile.h"
 #include "settingsfixture.h"
 #include "setup/Window1.h"
 #include "state/defaults.h"
@@ -13,14 +15,20 @@
 #include "unixsocket.h"
 #include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QUrl>
+#include <functional>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -35,6 +43,35 @@ QString document(const QString& name, const QString& welcome, const QString& min
     const QString path = testenv::home() + QLatin1Char('/') + name;
     testenv::writeFile(path, fixtures::joined(lines));
     return path;
+}
+
+// How many names a plain listing of folder gives before each of names
+// (-1 for a name it does not give).
+std::vector<int> listedBefore(const QString& folder, const QStringList& names) {
+    std::vector<int> at(size_t(names.size()), -1);
+    int n = 0;
+    for (QDirIterator it(folder,
+                         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+         it.hasNext(); ++n) {
+        it.next();
+        const qsizetype i = names.indexOf(it.fileName());
+        if (i >= 0) at[size_t(i)] = n;
+    }
+    return at;
+}
+
+// Runs fn as an ordinary user when the tests run as root, whom no mode bits
+// keep out of a folder; returns fn's answer (99 when it did not finish).
+int asOrdinaryUser(const std::function<int()>& fn) {
+    if (::geteuid() != 0) return fn();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(98);
+        ::_exit(fn());
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 99;
 }
 
 } // namespace
@@ -57,8 +94,11 @@ class TestStartup : public QObject {
     void unansweredHandOverOpensTheDocumentHere();
     void handOverPastHeldConnectionsReachesTheRunningProgram();
     void oldSettingsFileIsNotCopiedAsTheDataFolder();
+    void oldSettingsListedPastTheItemCapAreCopied();
     void dataFolderInTheWayIsNamed_data();
     void dataFolderInTheWayIsNamed();
+    void lockedDataFolderIsNamedOnlyWhenSavesFail_data();
+    void lockedDataFolderIsNamedOnlyWhenSavesFail();
 };
 
 void TestStartup::init() {
@@ -262,6 +302,72 @@ void TestStartup::oldSettingsFileIsNotCopiedAsTheDataFolder() {
     f.remove();
 }
 
+// An old data folder of many files, the settings listed past the first
+// 10,000 names: the first start still has them, with no box, and the copy
+// still stops at 10,000 items.
+void TestStartup::oldSettingsListedPastTheItemCapAreCopied() {
+    const QString old = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                        QStringLiteral("/Kestrova");
+    QDir(old).removeRecursively();
+    QVERIFY(QDir().mkpath(old));
+    int fillers = 0;
+    auto addFillers = [&](int count) {
+        for (const int end = fillers + count; fillers < end; ++fillers) {
+            QFile f(old + QStringLiteral("/f%1").arg(fillers, 6, 10, QLatin1Char('0')));
+            if (!f.open(QIODevice::WriteOnly)) return false;
+        }
+        return true;
+    };
+    QStringList lines = fixtures::defaultLines();
+    lines[settingsline::at(settingsline::welcometext)] = QStringLiteral("From the old folder");
+    lines[settingsline::at(settingsline::mins)] = QStringLiteral("60");
+    const QByteArray autoSaved = fixtures::joined(lines);
+    QDir(defaults::dataFolder()).removeRecursively(); // which the defaults made
+    const QByteArray saved("1.0 - Kestrova Data File\nsaved\n");
+    QStringList documents; // one of them, at least, listed late
+    for (int i = 1; i <= 20; ++i)
+        documents << QStringLiteral("saved%1.%2").arg(i).arg(i % 2 ? "kvr" : "KVR");
+    // Made between many files: a listing in the order of making, or in the
+    // reverse order, has them past the first 10,001. A listing by a hash of
+    // the names puts them anywhere, so more files go in until it does.
+    QVERIFY(addFillers(10001));
+    testenv::writeFile(old + QStringLiteral("/allsettings.config"), autoSaved);
+    for (const QString& d : documents)
+        testenv::writeFile(old + QLatin1Char('/') + d, saved);
+    const int ceiling = 300000;
+    for (;;) {
+        QVERIFY(addFillers(fillers < 20002 ? 10001 : 20000));
+        const std::vector<int> before =
+            listedBefore(old, QStringList{QStringLiteral("allsettings.config")} + documents);
+        QVERIFY(std::find(before.begin(), before.end(), -1) == before.end());
+        if (before[0] > 10000 && *std::max_element(before.begin() + 1, before.end()) > 10000) break;
+        if (fillers >= ceiling) {
+            QDir(old).removeRecursively();
+            QSKIP("this file system lists the auto-save file, or every document, among the "
+                  "first 10,001 names even of 300,000: the copy's order cannot be shown here");
+        }
+    }
+
+    const auto running = startup::begin({QStringLiteral("kestrova")}, name);
+    QVERIFY(running);
+    QVERIFY((*fake)->messages.isEmpty());
+    QCOMPARE(variables::welcometext, QStringLiteral("From the old folder"));
+    QCOMPARE(Window1::current()->popupMenu1()->currentText(), QStringLiteral("60 Mins"));
+    const QString data = defaults::dataFolder();
+    auto contents = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    };
+    QCOMPARE(contents(data + QStringLiteral("/allsettings.config")), autoSaved);
+    for (const QString& d : documents)
+        QCOMPARE(contents(data + QLatin1Char('/') + d), saved);
+    QCOMPARE(QDir(data)
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+                 .size(),
+             10000);
+    QDir(old).removeRecursively();
+}
+
 void TestStartup::dataFolderInTheWayIsNamed_data() {
     QTest::addColumn<QString>("kind");
     QTest::newRow("a file") << "file";
@@ -326,6 +432,73 @@ void TestStartup::dataFolderInTheWayIsNamed() {
     QFile::setPermissions(folder,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QFile::remove(folder);
+}
+
+void TestStartup::lockedDataFolderIsNamedOnlyWhenSavesFail_data() {
+    QTest::addColumn<QString>("autoSave"); // in a folder that takes no new file
+    QTest::addColumn<bool>("saves");
+    QTest::newRow("a file it may write") << "writable" << true;
+    QTest::newRow("a link to a file it may write") << "link" << true;
+    QTest::newRow("a file it may not write") << "read-only" << false;
+    QTest::newRow("no file") << "none" << false;
+}
+
+// A data folder that takes no new file still takes every save while the
+// auto-save file in it may be written: the start says so only when a save
+// would fail. As an ordinary user, whom the folder's mode keeps out, even
+// where the tests run as root.
+void TestStartup::lockedDataFolderIsNamedOnlyWhenSavesFail() {
+    QFETCH(QString, autoSave);
+    QFETCH(bool, saves);
+    QTemporaryDir base(QDir::tempPath() + QStringLiteral("/kestrova-data-XXXXXX"));
+    QVERIFY(base.isValid());
+    ::chmod(QFile::encodeName(base.path()).constData(), 0755);
+    const QByteArray savedData = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(base.path()));
+    const QString folder = base.path() + QStringLiteral("/Kestrova");
+    const QString file = folder + QStringLiteral("/allsettings.config");
+    const QString elsewhere = base.path() + QStringLiteral("/elsewhere.config");
+    QVERIFY(QDir().mkpath(folder));
+    const QByteArray old("the settings before\n");
+    if (autoSave == QLatin1String("link")) {
+        testenv::writeFile(elsewhere, old);
+        ::chmod(QFile::encodeName(elsewhere).constData(), 0666);
+        QVERIFY(QFile::link(elsewhere, file));
+    } else if (autoSave != QLatin1String("none")) {
+        testenv::writeFile(file, old);
+        ::chmod(QFile::encodeName(file).constData(),
+                autoSave == QLatin1String("writable") ? 0666 : 0444);
+    }
+    ::chmod(QFile::encodeName(folder).constData(), 0555);
+    const auto restore = qScopeGuard([&] {
+        qputenv("XDG_DATA_HOME", savedData);
+        ::chmod(QFile::encodeName(folder).constData(), 0755);
+    });
+
+    const QString expected =
+        QStringLiteral("Settings cannot be saved: the folder \"%1\" cannot be written to. Make "
+                       "it writable, then start Kestrova again.")
+            .arg(folder);
+    // 1 for the message, 2 for some other text; 4 when the save fails.
+    const int answer = asOrdinaryUser([&] {
+        const QString trouble = modINICheck::dataFolderTrouble(QStringLiteral("Kestrova"));
+        int r = trouble.isEmpty() ? 0 : trouble == expected ? 1 : 2;
+        try {
+            settingsfile::write(defaults::autoSaveFile()); // what "Start Tournament" does
+        } catch (const settingsfile::WriteError&) {
+            r += 4;
+        }
+        return r;
+    });
+    QCOMPARE(answer, saves ? 0 : 1 + 4);
+    QFile f(QFileInfo(file).exists() ? file : elsewhere);
+    if (autoSave != QLatin1String("none")) {
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll() != old, saves);
+    }
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                    QDir::NoDotAndDotDot),
+             autoSave == QLatin1String("none") ? QStringList() : QStringList{"allsettings.config"});
 }
 
 KESTROVA_TEST_MAIN(TestStartup)
