@@ -1,5 +1,6 @@
 #include "app/modINICheck.h"
 #include "platform/safefile.h"
+#include "platform/savefile.h"
 #include "settings/FileTypes.h"
 #include "settings/settingsfile.h"
 #include "state/defaults.h"
@@ -229,15 +230,6 @@ QString autoSaveName() {
     return QFileInfo(defaults::autoSaveFile()).fileName();
 }
 
-// Where the folder takes no new file, the saver writes over the file itself
-// instead (platform::saveWhole): an ordinary file, or a link to one, that
-// may be written.
-bool writableInPlace(const QString& file) {
-    const QFileInfo info(file);
-    return info.isFile() &&
-           ::access(QFile::encodeName(info.absoluteFilePath()).constData(), W_OK) == 0;
-}
-
 } // namespace
 
 void CheckINILocation(const QString& name) {
@@ -287,7 +279,7 @@ QString dataFolderTrouble(const QString& name) {
     } else if (S_ISDIR(st.st_mode)) {
         if (::access(native.constData(), W_OK | X_OK) == 0) return QString();
         // Every save still goes through over the auto-save file itself.
-        if (writableInPlace(QDir(folder).filePath(autoSaveName()))) return QString();
+        if (platform::writableInPlace(QDir(folder).filePath(autoSaveName()))) return QString();
         return QStringLiteral("Settings cannot be saved: the folder \"%1\" cannot be written "
                               "to. Make it writable, then start Kestrova again.")
             .arg(shown);

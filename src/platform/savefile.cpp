@@ -79,11 +79,9 @@ Target settle(const QString& path) {
 // The temporary file was refused by the folder, not by the file: the file
 // exists, may be written, and its folder may not take a new name.
 bool folderRefusesButFileTakes(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.isFile()) return false;
-    const QByteArray file = QFile::encodeName(info.absoluteFilePath());
-    const QByteArray folder = QFile::encodeName(info.absolutePath());
-    return ::access(folder.constData(), W_OK | X_OK) != 0 && ::access(file.constData(), W_OK) == 0;
+    if (!writableInPlace(path)) return false;
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    return ::access(folder.constData(), W_OK | X_OK) != 0;
 }
 
 // Whether the name still holds an ordinary file or nothing, looked at once
@@ -107,6 +105,12 @@ QString shortWrite(const QFileDevice& f) {
 }
 
 } // namespace
+
+bool writableInPlace(const QString& path) {
+    const QFileInfo info(path);
+    return info.isFile() &&
+           ::access(QFile::encodeName(info.absoluteFilePath()).constData(), W_OK) == 0;
+}
 
 QString saveWhole(const QString& path, const QByteArray& data) {
     const Target target = settle(path);

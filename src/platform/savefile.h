@@ -25,4 +25,8 @@ QString saveWhole(const QString& path, const QByteArray& data);
 // saveWhole.
 QString rewriteInPlace(const QString& path, const QByteArray& data);
 
+// Whether saveWhole can write over the file at path where its folder takes
+// no new file: an ordinary file, or a link to one, that may be written.
+bool writableInPlace(const QString& path);
+
 } // namespace platform
