@@ -26,21 +26,20 @@ void showStart(QLineEdit* c, const QString& text) {
     c->setCursorPosition(0);
 }
 
-// A cell the director leaves for another cell or control shows the start
-// of its text again, as after the window opened, not the end of a long name
-// just typed. One left for another window or a menu keeps its place, to
-// carry on where the typing stopped.
+// A cell the director leaves for another cell or control, or for another
+// window (the director's panel), shows the start of its text again, as
+// after the window opened, not the end of a long name just typed. One left
+// for a menu keeps its place, so that the menu's Paste goes where the
+// typing stopped.
 class ShowStartWhenLeft : public QObject {
   public:
     using QObject::QObject;
 
   protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::FocusOut) {
-            const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
-            if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason)
-                if (auto* c = qobject_cast<QLineEdit*>(o)) c->setCursorPosition(0);
-        }
+        if (e->type() == QEvent::FocusOut &&
+            static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason)
+            if (auto* c = qobject_cast<QLineEdit*>(o)) c->setCursorPosition(0);
         return false;
     }
 };

@@ -205,6 +205,7 @@ void TestPasteRoutes::everyRouteOnBothSidesOfTheLimit_data() {
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("after");
     QTest::addColumn<bool>("refused");
+    QTest::addColumn<bool>("selected"); // all of start selected before the paste
     struct Kind {
         const char* name;
         Field field;
@@ -228,11 +229,45 @@ void TestPasteRoutes::everyRouteOnBothSidesOfTheLimit_data() {
         for (const auto& [routeName, route] : kRoutes) {
             QTest::addRow("%s, %s, 10,000", k.name, routeName)
                 << k.field << route << k.start << k.head + QString(fits - 1, k.filler) << k.fitted
-                << false;
+                << false << false;
             QTest::addRow("%s, %s, 10,001", k.name, routeName)
                 << k.field << route << k.start << k.head + QString(fits, k.filler) << k.start
+                << true << false;
+        }
+    }
+    // A full field of 10,000 characters, all of it selected: what is pasted
+    // takes the selection's place, so the field holds only what came in. A
+    // drop never lands on the selection: the field lets go of it as the text
+    // is dragged over, and the drop goes in beside all 10,000 characters.
+    struct Full {
+        const char* name;
+        Field field;
+        QString held;
+        QString pasted;
+    };
+    const QList<Full> fulls{
+        {"schedule blind", Field::ScheduleBlind, QString(10000, '5'), "200"},
+        {"top message", Field::TopMessage, QString(10000, 'c'), "Final Table"},
+        {"payout amount", Field::Amount, "0." + QString(9998, '0'), "12.50"},
+        {"payout %", Field::Percent, "0." + QString(9998, '0'), "50"},
+        {"worksheet cell", Field::WorksheetCell, QString(10000, 'c'), "John Doe"},
+    };
+    for (const Full& k : fulls)
+        for (const auto& [routeName, route] : kRoutes) {
+            const bool drop = route == Route::Drop;
+            QTest::addRow("%s, %s, all of 10,000 selected, short", k.name, routeName)
+                << k.field << route << k.held << k.pasted << (drop ? k.held : k.pasted) << drop
                 << true;
         }
+    // Both sides of the limit over the whole selection.
+    const QString full(10000, 'c');
+    for (const auto& [routeName, route] : kRoutes) {
+        const bool drop = route == Route::Drop;
+        QTest::addRow("top message, %s, all of 10,000 selected, 10,000", routeName)
+            << Field::TopMessage << route << full << QString(10000, 'd')
+            << (drop ? full : QString(10000, 'd')) << drop << true;
+        QTest::addRow("top message, %s, all of 10,000 selected, 10,001", routeName)
+            << Field::TopMessage << route << full << QString(10001, 'd') << full << true << true;
     }
 }
 
@@ -245,11 +280,16 @@ void TestPasteRoutes::everyRouteOnBothSidesOfTheLimit() {
     QFETCH(QString, pasted);
     QFETCH(QString, after);
     QFETCH(bool, refused);
+    QFETCH(bool, selected);
     platform::FakeGuard fake;
     QLineEdit* f = openField(field, start);
     QVERIFY(f);
     QTRY_COMPARE(QApplication::focusWidget(), f);
     QCOMPARE(f->text(), start);
+    if (selected) {
+        f->selectAll();
+        QCOMPARE(f->selectedText(), start);
+    }
     fake->messages.clear();
     QSignalSpy rejected(f, &QLineEdit::inputRejected);
     paste(f, route, pasted);

@@ -7,6 +7,10 @@
 #include "fakeplatform.h"
 #include "panel/controlpanel.h"
 #include "panelfixture.h"
+#include "payouts/configwindow.h"
+#include "payouts/rusure.h"
+#include "platform/ctl.h"
+#include "platform/littlearrows.h"
 #include "platform/placement.h"
 #include "schedule/breaks.h"
 #include "schedule/custominput.h"
@@ -17,6 +21,7 @@
 #include "worksheet/tablelayout.h"
 #include <QDir>
 #include <QPushButton>
+#include <QToolButton>
 #include <QWindow>
 
 namespace {
@@ -49,6 +54,8 @@ class TestPanelFront : public QObject, public PanelFixture {
     void settingWindowsStayInFrontOfTheirOpener();
     void worksheetStaysInFrontOfTheClock_data();
     void worksheetStaysInFrontOfTheClock();
+    void closingGivesTheFocusBackToThePanel_data();
+    void closingGivesTheFocusBackToThePanel();
 };
 
 void TestPanelFront::init() {
@@ -56,6 +63,7 @@ void TestPanelFront::init() {
 }
 
 void TestPanelFront::cleanup() {
+    if (tablelayout* sheet = tablelayout::current()) sheet->close();
     closeAll();
 }
 
@@ -173,6 +181,125 @@ void TestPanelFront::worksheetStaysInFrontOfTheClock() {
     QCOMPARE(platform::keptAbove(sheet), clock);
     sheet->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestPanelFront::closingGivesTheFocusBackToThePanel_data() {
+    QTest::addColumn<QString>("opener"); // the panel's button, or "up" for its upper arrow
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("closer"); // the opened window's button
+    QTest::addColumn<QString>("caption");
+    // The answer to "Are You Sure?" first, when payouts that do not add up
+    // are stored: OK stores and closes, Cancel leaves the window open.
+    QTest::addColumn<QString>("question");
+    QTest::newRow("Players/Rebuys/Prizes, OK") << "PushButton9"
+                                               << "configwindow"
+                                               << "done"
+                                               << "OK" << QString();
+    QTest::newRow("Players/Rebuys/Prizes, Cancel") << "PushButton9"
+                                                   << "configwindow"
+                                                   << "PushButton1"
+                                                   << "Cancel" << QString();
+    QTest::newRow("Players/Rebuys/Prizes, OK, question OK") << "PushButton9"
+                                                            << "configwindow"
+                                                            << "done"
+                                                            << "OK"
+                                                            << "OK";
+    QTest::newRow("Players/Rebuys/Prizes, OK, question Cancel, Cancel") << "PushButton9"
+                                                                        << "configwindow"
+                                                                        << "PushButton1"
+                                                                        << "Cancel"
+                                                                        << "Cancel";
+    QTest::newRow("Revise Blinds / Antes, OK") << "PushButton1"
+                                               << "custominput"
+                                               << "PushButton1"
+                                               << "OK" << QString();
+    QTest::newRow("Revise Blinds / Antes, Cancel") << "PushButton1"
+                                                   << "custominput"
+                                                   << "PushButton3"
+                                                   << "Cancel" << QString();
+    QTest::newRow("Breaks Duration Setup, OK") << "PushButton8"
+                                               << "breaks"
+                                               << "PushButton1"
+                                               << "OK" << QString();
+    QTest::newRow("Change Audio Options, OK") << "PushButton3"
+                                              << "audio"
+                                              << "done"
+                                              << "OK" << QString();
+    QTest::newRow("Display Settings, OK") << "PushButton7"
+                                          << "textncolors"
+                                          << "done"
+                                          << "OK" << QString();
+    QTest::newRow("players arrow at the whole field, notice OK") << "up"
+                                                                 << "Window2"
+                                                                 << "PushButton1"
+                                                                 << "OK" << QString();
+}
+
+// The window manager hands the focus of a closed window to the window below
+// it, never to the panel (a floating tool window): keys typed after OK
+// would go into the worksheet or the clock. The window the director opened
+// it from gets the focus back, whether the window took its changes or not.
+void TestPanelFront::closingGivesTheFocusBackToThePanel() {
+    QFETCH(QString, opener);
+    QFETCH(QString, window);
+    QFETCH(QString, closer);
+    QFETCH(QString, caption);
+    QFETCH(QString, question);
+    controlpanel* panel = controlpanel::reach();
+    // A worksheet in front of the clock, a name being typed in it, as the
+    // window the focus would fall to.
+    QTest::mouseClick(panel->PushButton10(), Qt::LeftButton);
+    tablelayout* sheet = tablelayout::current();
+    QVERIFY(sheet);
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(sheet));
+    tablelayout::cell(1)->setFocus();
+
+    // Back to the panel, as a click on it does.
+    panel->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(panel));
+    if (opener == QLatin1String("up")) {
+        QCOMPARE(clock->core().playersleft, variables::nplayers);
+        QTest::mouseClick(panel->LittleArrows1()->upButton(), Qt::LeftButton);
+    } else {
+        auto* button = panel->findChild<QPushButton*>(opener);
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    QPointer<QWidget> opened;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName() == window) opened = w;
+    QVERIFY(opened);
+    QTRY_COMPARE(QApplication::activeWindow(), opened.data());
+
+    if (!question.isEmpty()) {
+        auto* players = qobject_cast<configwindow*>(opened.data());
+        QVERIFY(players);
+        ctl::setText(players->money(1), QStringLiteral("99.99"));
+        QTest::mouseClick(players->done(), Qt::LeftButton);
+        rusure* asked = rusure::current();
+        QVERIFY(asked);
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(asked));
+        const bool ok = question == QLatin1String("OK");
+        QPushButton* answer = ok ? asked->PushButton1() : asked->PushButton2();
+        QCOMPARE(answer->text(), question);
+        QTest::mouseClick(answer, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(configwindow::isOpen(), !ok);
+        // Cancel: back to the window that asked, still open.
+        if (!ok) QTRY_COMPARE(QApplication::activeWindow(), opened.data());
+    }
+    if (opened) {
+        auto* close = opened->findChild<QPushButton*>(closer);
+        QVERIFY(close);
+        QCOMPARE(close->text(), caption);
+        QTest::mouseClick(close, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QVERIFY((*fake)->messages.isEmpty()); // closed with nothing to report
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(panel));
+    QVERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->window(), panel);
+    QVERIFY(!sheet->isActiveWindow());
 }
 
 KESTROVA_TEST_MAIN(TestPanelFront)

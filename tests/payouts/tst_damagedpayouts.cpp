@@ -6,12 +6,14 @@
 #include "payouts/configwindow.h"
 #include "payouts/payoutcalc.h"
 #include "platform/ctl.h"
+#include "platform/littlearrows.h"
 #include "settings/settingsfile.h"
 #include "settingsfixture.h"
 #include "state/variables.h"
 #include "testenv.h"
 #include <QFile>
 #include <QRandomGenerator>
+#include <QToolButton>
 
 namespace {
 
@@ -86,6 +88,57 @@ class TestDamagedPayouts : public QObject {
         fake->messages.clear();
         ctl::setText(w->perce(3), stored);
         QCOMPARE(fake->messageTexts(), expected);
+    }
+
+    void arrowsShowEachMessageOnce_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("arrows");
+        QTest::addColumn<bool>("up");
+        // Whether the rows are checked again: fewer payouts fill them in
+        // anew from the prize pool instead.
+        QTest::addColumn<bool>("rechecked");
+        const struct {
+            const char* name;
+            const char* caption;
+            bool downRechecks;
+        } pairs[] = {
+            {"LittleArrows1", "players", true},
+            {"LittleArrows2", "payouts", false},
+            {"LittleArrows3", "rebuys", true},
+            {"LittleArrows4", "add-ons", true},
+        };
+        for (const char* stored : {"1e308", "nan"})
+            for (const auto& p : pairs) {
+                QTest::addRow("%s, %s up", stored, p.caption) << stored << p.name << true << true;
+                QTest::addRow("%s, %s down", stored, p.caption)
+                    << stored << p.name << false << p.downRechecks;
+            }
+    }
+
+    // Each arrow pressed is one action: the rows that fault, all 30 of them,
+    // bring each message once, and so does the next press.
+    void arrowsShowEachMessageOnce() {
+        QFETCH(QString, stored);
+        QFETCH(QString, arrows);
+        QFETCH(bool, up);
+        QFETCH(bool, rechecked);
+        readFile(fixtures::joined(withPayouts(stored)));
+        variables::noofrebuys = 5;
+        variables::noofaddons = 5;
+        platform::FakeGuard fake;
+        configwindow* w = configwindow::reach();
+        QVERIFY(w);
+        auto* pair = w->findChild<platform::LittleArrows*>(arrows);
+        QVERIFY(pair);
+        QWidget* arrow = up ? static_cast<QWidget*>(pair->upButton()) : pair->downButton();
+        QStringList expected;
+        if (rechecked)
+            expected = num::val(stored) > 100 ? QStringList{kField, kOver} : QStringList{kField};
+        for (int press = 1; press <= 2; ++press) {
+            fake->messages.clear();
+            QTest::mouseClick(arrow, Qt::LeftButton);
+            QCOMPARE(fake->messageTexts(), expected);
+        }
     }
 
     // Random bytes after a valid header: whatever lines they make, no

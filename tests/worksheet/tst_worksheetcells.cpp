@@ -13,7 +13,7 @@ void closeWorksheet() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-enum class Leave { Tab, ShiftTab, ClickElsewhere };
+enum class Leave { Tab, ShiftTab, ClickElsewhere, OtherWindow };
 
 } // namespace
 
@@ -33,16 +33,18 @@ class TestWorksheetCells : public QObject {
 
 void TestWorksheetCells::typedNameShowsItsStartOnceLeft_data() {
     QTest::addColumn<Leave>("leave");
-    QTest::addColumn<int>("next"); // the cell that has the focus then
+    QTest::addColumn<int>("next"); // the cell that has the focus then, 0 for none
     QTest::newRow("Tab") << Leave::Tab << 3;
     QTest::newRow("Shift+Tab") << Leave::ShiftTab << 1;
     QTest::newRow("click on another cell") << Leave::ClickElsewhere << 52;
+    QTest::newRow("click on another window") << Leave::OtherWindow << 0;
 }
 
 void TestWorksheetCells::typedNameShowsItsStartOnceLeft() {
     QFETCH(Leave, leave);
     QFETCH(int, next);
     platform::FakeGuard fake;
+    QWidget other;
     tablelayout* w = tablelayout::reach();
     QApplication::setActiveWindow(w);
     QLineEdit* c = tablelayout::cell(2);
@@ -63,8 +65,18 @@ void TestWorksheetCells::typedNameShowsItsStartOnceLeft() {
     case Leave::ClickElsewhere:
         QTest::mouseClick(tablelayout::cell(52), Qt::LeftButton);
         break;
+    case Leave::OtherWindow:
+        // A floating window beside the worksheet, as the director's panel.
+        other.setWindowFlags(Qt::Tool);
+        other.show();
+        other.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &other);
+        break;
     }
-    QCOMPARE(QApplication::focusWidget(), tablelayout::cell(next));
+    if (next)
+        QCOMPARE(QApplication::focusWidget(), tablelayout::cell(next));
+    else
+        QCOMPARE(w->focusWidget(), c); // where the typing goes on once back
     QCOMPARE(c->cursorPosition(), 0);
     const QImage left = c->grab().toImage();
 
