@@ -7,7 +7,8 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev
   # the window-manager hint Qt has no call for (a window in front of the program)
   libxcb1-dev
-  # Qt Multimedia's GStreamer backend crashes without these; they also decode WAV
+  # Qt Multimedia's GStreamer backend crashes without these; they also decode
+  # WAV, MP3 (mpg123), Ogg Vorbis and FLAC, which the sound-server test plays
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   # the clock draws "Arial"; Liberation Sans is its metric twin
   fonts-liberation fontconfig

@@ -1,12 +1,14 @@
-// Plays alerts through the program's own Qt sound path into a sound server of
-// the test's own (PulseAudio with a null sink) and counts, from a recording
-// of the sink, the plays that reached it in full.
+// Plays alerts through the program's own sound path into a sound server of
+// the test's own (PulseAudio with a null sink) and checks, from a recording
+// of the sink, that every play arrived whole: the built-in gong and a
+// director's sweeps in each file format the audio window offers.
 #include "app/builtin.h"
 #include "platform/platform.h"
 #include "platform/sound.h"
 #include "testenv.h"
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSet>
@@ -17,9 +19,10 @@
 
 namespace {
 
-constexpr int kRate = 8000;         // the recording: mono, 16-bit, 8000 samples a second
+constexpr int kRate = 16000;        // the recording: mono, 16-bit, 16000 samples a second
 constexpr int kFrame = kRate / 100; // 10 ms
-constexpr int kLoud = 500;          // a frame with a sample above this is sound
+constexpr int kFrameMs = 10;
+constexpr int kLoud = 500; // a frame with a sample above this is sound
 constexpr int kPlays = 12;
 // A play has ended once its player says so and the sink has been quiet for
 // this long (or sent nothing, as it does when nothing plays).
@@ -27,44 +30,176 @@ constexpr int kQuietEndMs = 500;
 // The longest a play may take to begin on a loaded machine: only a play that
 // never comes waits this long.
 constexpr int kBeginMs = 10000;
+// Every counted play has the server stop this long once it has begun, as a
+// loaded machine stops it: a player that hands its samples to the server
+// loses none of them (they play later), a player that keeps pace with a
+// clock of its own skips what it could not play in time.
+constexpr int kStallMs = 300;
 
-// The recording, cut into 10 ms frames: how many held sound, and when the
-// last one did. Counting sound frames rather than timing bursts holds when a
-// loaded machine stutters: a play that stalls and goes on still delivers
-// every frame, only later.
+// The sweeps of tests/data/sounds (make-sweeps.sh): 1.5 s rising linearly
+// from 400 Hz to 3000 Hz, so a frame's pitch tells which moment of the
+// sound it carries.
+constexpr double kSweepFromHz = 400.0;
+constexpr double kSweepToHz = 3000.0;
+constexpr int kSweepMs = 1500;
+
+// A play's opening is heard when a frame of it carries the pitch of the
+// sweep's first 50 ms, its close when one carries that of the last 50 ms. A
+// whole play always does (its first full frame is centred within the first
+// 15 ms); a play that lost its first 50 ms never does (its first frame with a
+// pitch is centred 53 ms in or later), and likewise at the end.
+constexpr double kOpeningMs = 50.0;
+constexpr double kClosingMs = kSweepMs - 50.0;
+// A later frame that sits this much earlier in the sweep than one before it
+// plays something again.
+constexpr double kBackMs = 20.0;
+
+double sweepMsOf(double hz) {
+    return (hz - kSweepFromHz) / (kSweepToHz - kSweepFromHz) * kSweepMs;
+}
+
+// One 10 ms frame of the recording.
+struct Frame {
+    bool loud = false;
+    double hz = 0; // its steady pitch; 0 when it has none (silence, a gap, a mix)
+};
+
+// The recording, cut into 10 ms frames. Counting frames rather than timing
+// bursts holds when a loaded machine stutters: a play that stalls and goes
+// on still delivers every frame, only later.
 struct Meter {
     qint64 at = 0;         // samples seen
     qint64 lastLoud = -1;  // the sample that ends the last frame with sound
     qint64 loudFrames = 0; // frames with sound, all told
+    QList<Frame> frames;
     QByteArray pending;
     QElapsedTimer lastData;
+    // Pitch from rising zero crossings, each counted only after the wave
+    // has gone below -kLoud, so that the faint noise of a codec's silence
+    // makes none.
+    bool armed = false;
+    int prev = 0;
+    QList<double> crossings; // within the current frame, in samples
 
-    void feed(QByteArray data) {
+    void feed(const QByteArray& data) {
         lastData.start();
         pending += data;
         const qsizetype frameBytes = 2 * kFrame;
         qsizetype done = 0;
         for (; pending.size() - done >= frameBytes; done += frameBytes) {
-            bool loud = false;
-            for (int i = 0; i < kFrame && !loud; ++i) {
+            Frame f;
+            crossings.clear();
+            for (int i = 0; i < kFrame; ++i) {
                 const qsizetype b = done + 2 * i;
-                const auto s =
+                const int s =
                     qint16(quint16(quint8(pending[b])) | quint16(quint8(pending[b + 1])) << 8);
-                loud = s > kLoud || s < -kLoud;
+                f.loud = f.loud || s > kLoud || s < -kLoud;
+                if (s < -kLoud) armed = true;
+                if (armed && prev < 0 && s >= 0) {
+                    crossings << i - 1 + double(-prev) / double(s - prev);
+                    armed = false;
+                }
+                prev = s;
             }
+            f.hz = steadyHz();
             at += kFrame;
-            if (loud) {
+            frames << f;
+            if (f.loud) {
                 ++loudFrames;
                 lastLoud = at;
             }
         }
         pending.remove(0, done);
     }
+
+    // The frame's pitch when its periods are all alike: a frame cut by
+    // silence (a late buffer) or holding two plays at once has none.
+    double steadyHz() const {
+        if (crossings.size() < 4) return 0;
+        double shortest = kFrame, longest = 0;
+        for (qsizetype i = 1; i < crossings.size(); ++i) {
+            const double period = crossings[i] - crossings[i - 1];
+            shortest = std::min(shortest, period);
+            longest = std::max(longest, period);
+        }
+        if (longest > 1.25 * shortest) return 0;
+        const double hz =
+            double(crossings.size() - 1) * kRate / (crossings.last() - crossings.first());
+        return hz >= kSweepFromHz - 100 && hz <= kSweepToHz + 100 ? hz : 0;
+    }
+
     bool quiet() const {
         return at - lastLoud >= qint64(kQuietEndMs) * kRate / 1000 ||
                (lastData.isValid() && lastData.elapsed() > 2 * kQuietEndMs);
     }
 };
+
+// What one play delivered.
+struct Play {
+    int loudFrames = 0;
+    // For a sweep: how many frames carried its pitch, the earliest and the
+    // latest moment of it heard, and whether its frames came in order.
+    int pitchedFrames = 0;
+    double fromMs = 0;
+    double toMs = 0;
+    bool inOrder = true;
+
+    qint64 heardMs() const { return qint64(loudFrames) * kFrameMs; }
+};
+
+Play playOf(const QList<Frame>& frames) {
+    Play p;
+    for (const Frame& f : frames) {
+        p.loudFrames += f.loud ? 1 : 0;
+        if (!f.loud || f.hz <= 0) continue;
+        const double ms = sweepMsOf(f.hz);
+        const bool first = p.pitchedFrames++ == 0;
+        if (!first && ms < p.toMs - kBackMs) p.inOrder = false;
+        p.fromMs = first ? ms : std::min(p.fromMs, ms);
+        p.toMs = first ? ms : std::max(p.toMs, ms);
+    }
+    return p;
+}
+
+// How many 10 ms frames of a 16-bit PCM WAV file hold sound, as the
+// recording counts them: its whole content, in frames.
+int loudFramesOfWav(const QByteArray& wav) {
+    auto u16 = [&](qsizetype at) { return int(quint8(wav[at])) | int(quint8(wav[at + 1])) << 8; };
+    auto u32 = [&](qsizetype at) { return qint64(u16(at)) | qint64(u16(at + 2)) << 16; };
+    if (wav.size() < 12 || !wav.startsWith("RIFF") || wav.mid(8, 4) != "WAVE") return -1;
+    int channels = 0, rate = 0, bits = 0;
+    for (qsizetype at = 12; at + 8 <= wav.size();) {
+        const QByteArray id = wav.mid(at, 4);
+        const qint64 size = u32(at + 4);
+        const qsizetype body = at + 8;
+        if (size > wav.size() - body) return -1;
+        if (id == "fmt " && size >= 16) {
+            channels = u16(body + 2);
+            rate = int(u32(body + 4));
+            bits = u16(body + 14);
+        }
+        if (id == "data") {
+            if (channels < 1 || rate < 100 || bits != 16) return -1;
+            const qint64 frameSamples = rate / 100;
+            const qint64 samples = size / 2 / channels;
+            int loud = 0;
+            for (qint64 f = 0; f * frameSamples < samples; ++f) {
+                bool sound = false;
+                for (qint64 i = f * frameSamples; i < std::min(samples, (f + 1) * frameSamples);
+                     ++i) {
+                    int sum = 0;
+                    for (int c = 0; c < channels; ++c)
+                        sum += qint16(u16(body + 2 * (i * channels + c)));
+                    sound = sound || std::abs(sum / channels) > kLoud;
+                }
+                loud += sound ? 1 : 0;
+            }
+            return loud;
+        }
+        at = body + size + (size & 1);
+    }
+    return -1;
+}
 
 // The server's playback streams, followed through its event feed: each play
 // of the program opens one of its own.
@@ -107,17 +242,18 @@ void endChild(QProcess& p) {
     }
 }
 
-// Even when this program dies, the daemon and the recorder go with it.
-void diesWithParent(QProcess& p) {
-    p.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+// Even when this program dies, the daemon and the recorder go with it. The
+// daemon is sent SIGKILL, which also ends it while it is stopped (a stall).
+void diesWithParent(QProcess& p, int signal = SIGTERM) {
+    p.setChildProcessModifier([signal] { ::prctl(PR_SET_PDEATHSIG, signal); });
 }
 
-platform::SoundRef soundOf(bool builtIn) {
-    // Through the program's own paths: the built-in accessor and the loading
-    // of a chosen file, on the Qt platform.
-    return builtIn
+// Through the program's own paths: the built-in accessor, and the loading of
+// a chosen file on the Qt platform. No file: the built-in gong.
+platform::SoundRef soundOf(const QString& file) {
+    return file.isEmpty()
                ? builtin::_x_gong()
-               : platform::loadCustomSound(QStringLiteral(KESTROVA_TEST_DATA "/sounds/tone.wav"));
+               : platform::loadCustomSound(QStringLiteral(KESTROVA_TEST_DATA "/sounds/") + file);
 }
 
 } // namespace
@@ -130,37 +266,48 @@ class TestSoundServer : public QObject {
     Meter meter;
     Streams streams;
 
-    // Waits for the sound to begin (false when it never does), then for
-    // every play of it to end and the sink to go quiet.
-    bool waitForPlay(const platform::SoundRef& sound, qint64 loudBefore, int lengthMs) {
+    // Waits for the sound to begin (false when it never does), stalls the
+    // server when asked to once it has, then waits for every play of the
+    // sound to end and the sink to go quiet. A play may begin late: loading
+    // may still be decoding the file when it is asked for.
+    bool waitForPlay(const platform::SoundRef& sound, qint64 loudBefore, int lengthMs,
+                     bool stall = false) {
         const bool began = QTest::qWaitFor([&] { return meter.loudFrames > loudBefore; }, kBeginMs);
-        // Past the limit the count below shows what came.
+        // Only a running daemon's own id: kill(0) would stop this program too.
+        const auto pid = pid_t(daemon.state() == QProcess::Running ? daemon.processId() : 0);
+        if (began && stall && pid > 0) {
+            ::kill(pid, SIGSTOP);
+            QTest::qWait(kStallMs);
+            ::kill(pid, SIGCONT);
+        }
+        // Past the limit the frames below show what came.
         const bool ended = QTest::qWaitFor(
             [&] { return sound->status() != platform::Sound::Status::Playing && meter.quiet(); },
             lengthMs + kBeginMs);
         return began && ended;
     }
 
-    // Plays the sound `kPlays` times, each once the one before has ended,
-    // and returns in milliseconds the sound that reached the sink from each
-    // play's start to the next play's start.
-    QList<qint64> playEach(const platform::SoundRef& sound, int lengthMs) {
-        QList<qint64> heard;
+    // Plays the sound `kPlays` times, each once the one before has ended and
+    // each with a stall of the server, and returns what each play delivered:
+    // the recording from its start to the next play's start.
+    QList<Play> playEach(const platform::SoundRef& sound, int lengthMs) {
+        QList<Play> plays;
         int lost = 0;
         for (int i = 0; i < kPlays && lost < 2; ++i) {
+            const qsizetype first = meter.frames.size();
             const qint64 before = meter.loudFrames;
             sound->play();
-            lost += waitForPlay(sound, before, lengthMs) ? 0 : 1;
-            heard << (meter.loudFrames - before) * 1000 * kFrame / kRate;
+            lost += waitForPlay(sound, before, lengthMs, true) ? 0 : 1;
+            plays << playOf(meter.frames.mid(first));
         }
-        return heard;
+        return plays;
     }
 
   private slots:
     void initTestCase();
     void cleanupTestCase();
-    void everyPlayReachesTheSink_data();
-    void everyPlayReachesTheSink();
+    void everyPlayIsWhole_data();
+    void everyPlayIsWhole();
     void overlappingPlaysBothSound_data();
     void overlappingPlaysBothSound();
 };
@@ -173,7 +320,7 @@ void TestSoundServer::initTestCase() {
 
     // Started before anything of Qt Multimedia, which looks for the server
     // once per run.
-    diesWithParent(daemon);
+    diesWithParent(daemon, SIGKILL);
     daemon.setProcessChannelMode(QProcess::MergedChannels);
     daemon.start(QStringLiteral("pulseaudio"),
                  {QStringLiteral("--daemonize=no"), QStringLiteral("-n"),
@@ -224,6 +371,15 @@ void TestSoundServer::initTestCase() {
                         QString::fromLocal8Bit(recorder.readAllStandardError())));
     QVERIFY2(QTest::qWaitFor([&] { return streams.subscribed; }, 10000),
              "the server's event feed stays silent");
+
+    // One play of the gong, not counted: the server, the recorder and Qt's
+    // link to the server are all up and warm before the counted plays. Each
+    // file's first play after loading it counts.
+    const platform::SoundRef gong = builtin::_x_gong();
+    QVERIFY(gong);
+    const qint64 warm = meter.loudFrames;
+    gong->play();
+    waitForPlay(gong, warm, 2000);
 }
 
 void TestSoundServer::cleanupTestCase() {
@@ -232,43 +388,89 @@ void TestSoundServer::cleanupTestCase() {
     endChild(daemon);
 }
 
-void TestSoundServer::everyPlayReachesTheSink_data() {
-    QTest::addColumn<bool>("builtIn");
+void TestSoundServer::everyPlayIsWhole_data() {
+    QTest::addColumn<QString>("file"); // none: the built-in gong
     QTest::addColumn<int>("lengthMs"); // of the file's sound
-    QTest::newRow("built-in gong") << true << 2000;
-    QTest::newRow("director's own wav") << false << 800;
+    QTest::newRow("built-in gong") << QString() << 2000;
+    QTest::newRow("wav 44.1 kHz stereo 16-bit") << QStringLiteral("sweep-44k.wav") << kSweepMs;
+    QTest::newRow("wav 48 kHz stereo 16-bit") << QStringLiteral("sweep-48k.wav") << kSweepMs;
+    QTest::newRow("mp3") << QStringLiteral("sweep.mp3") << kSweepMs;
+    QTest::newRow("ogg") << QStringLiteral("sweep.ogg") << kSweepMs;
+    QTest::newRow("flac 16-bit") << QStringLiteral("sweep-16bit.flac") << kSweepMs;
+    QTest::newRow("flac 24-bit") << QStringLiteral("sweep-24bit.flac") << kSweepMs;
 }
 
-void TestSoundServer::everyPlayReachesTheSink() {
-    QFETCH(bool, builtIn);
+// Every play, each once the one before has ended, delivers its whole sound:
+// at least 95% of its frames (a play cut short or missing pieces has fewer)
+// and, for a sweep, its opening and its close, in order.
+void TestSoundServer::everyPlayIsWhole() {
+    QFETCH(QString, file);
     QFETCH(int, lengthMs);
     QVERIFY(daemon.state() == QProcess::Running && recorder.state() == QProcess::Running);
-    const platform::SoundRef sound = soundOf(builtIn);
-    QVERIFY(sound);
-    // One play first, not counted: the server, the recorder and the player
-    // are all up and warm before the counted plays.
-    const qint64 warm = meter.loudFrames;
-    sound->play();
-    waitForPlay(sound, warm, lengthMs);
-
-    const QList<qint64> heard = playEach(sound, lengthMs);
-    // In full: at least four fifths of the sound's length came through.
-    const qint64 full = qint64(lengthMs) * 4 / 5;
-    int fullPlays = 0;
-    QStringList lengths;
-    for (qint64 h : heard) {
-        fullPlays += h >= full ? 1 : 0;
-        lengths << QString::number(h) + QStringLiteral(" ms");
+    const platform::SoundRef sound = soundOf(file);
+    QVERIFY2(sound, qPrintable(file + QStringLiteral(" does not load as a sound")));
+    const bool sweep = !file.isEmpty();
+    // The gong fades out: its sound is the frames of its own file that the
+    // recording would count as sound.
+    int ownFrames = lengthMs / kFrameMs;
+    if (!sweep) {
+        QFile gong(sound->path());
+        QVERIFY2(gong.open(QIODevice::ReadOnly), qPrintable(sound->path()));
+        ownFrames = loudFramesOfWav(gong.readAll());
+        QVERIFY2(
+            ownFrames > 100,
+            qPrintable(QStringLiteral("gong.wav has %1 sound frames of 10 ms").arg(ownFrames)));
     }
-    qInfo("heard: %s", qPrintable(lengths.join(QStringLiteral(", "))));
-    QVERIFY2(fullPlays == kPlays, qPrintable(QStringLiteral("%1 of %2 plays heard in full: %3")
-                                                 .arg(fullPlays)
-                                                 .arg(kPlays)
-                                                 .arg(lengths.join(QStringLiteral(", ")))));
+    const int leastFrames = (ownFrames * 95 + 99) / 100;
+
+    const QList<Play> plays = playEach(sound, lengthMs);
+    int whole = 0;
+    QStringList heard;
+    QStringList faults;
+    for (qsizetype i = 0; i < plays.size(); ++i) {
+        const Play& p = plays[i];
+        const QString n = QString::number(i + 1);
+        QStringList missing;
+        if (p.loudFrames < leastFrames)
+            missing
+                << QStringLiteral("%1 ms short").arg(qint64(ownFrames - p.loudFrames) * kFrameMs);
+        if (sweep) {
+            heard << (p.pitchedFrames == 0 ? QStringLiteral("%1 ms (no sweep)").arg(p.heardMs())
+                                           : QStringLiteral("%1 ms (sweep %2-%3 ms)")
+                                                 .arg(p.heardMs())
+                                                 .arg(qRound(p.fromMs))
+                                                 .arg(qRound(p.toMs)));
+            if (p.pitchedFrames == 0) {
+                missing << QStringLiteral("no frame of the sweep heard");
+            } else {
+                if (p.fromMs >= kOpeningMs) missing << QStringLiteral("first 50 ms missing");
+                if (p.toMs <= kClosingMs) missing << QStringLiteral("last 50 ms missing");
+                if (!p.inOrder) missing << QStringLiteral("out of order");
+            }
+        } else {
+            heard << QStringLiteral("%1 ms").arg(p.heardMs());
+        }
+        if (missing.isEmpty())
+            ++whole;
+        else
+            faults << QStringLiteral("play %1: %2").arg(n, missing.join(QStringLiteral(", ")));
+    }
+    for (qsizetype i = plays.size(); i < kPlays; ++i)
+        faults << QStringLiteral("play %1 not made: two plays never began").arg(i + 1);
+    const QString report = QStringLiteral("%1 of %2 plays whole: %3")
+                               .arg(whole)
+                               .arg(kPlays)
+                               .arg(heard.join(QStringLiteral(", ")));
+    qInfo("%s", qPrintable(report));
+    QVERIFY2(whole == kPlays,
+             qPrintable(report + QStringLiteral("; ") + faults.join(QStringLiteral("; "))));
 }
 
 void TestSoundServer::overlappingPlaysBothSound_data() {
-    everyPlayReachesTheSink_data();
+    QTest::addColumn<QString>("file"); // none: the built-in gong
+    QTest::addColumn<int>("lengthMs");
+    QTest::newRow("built-in gong") << QString() << 2000;
+    QTest::newRow("wav 44.1 kHz stereo 16-bit") << QStringLiteral("sweep-44k.wav") << kSweepMs;
 }
 
 // A second play while the first still sounds: both reach the server and
@@ -277,9 +479,9 @@ void TestSoundServer::overlappingPlaysBothSound_data() {
 // every round. On a busy machine the second stream can open only after a
 // short first one has ended, so one round of three side by side is enough.
 void TestSoundServer::overlappingPlaysBothSound() {
-    QFETCH(bool, builtIn);
+    QFETCH(QString, file);
     QFETCH(int, lengthMs);
-    const platform::SoundRef sound = soundOf(builtIn);
+    const platform::SoundRef sound = soundOf(file);
     QVERIFY(sound);
     QStringList rounds;
     int together = 0;
