@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QMediaDevices>
 #include <QPointer>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <cstring>
@@ -84,6 +85,10 @@ struct SoundState {
     QList<QPointer<QAudioSink>> plays;
 };
 
+// How long the sound server is given to answer the closing of the outputs
+// that still sounded when the program ends.
+constexpr unsigned long kServerSettleMs = 200;
+
 // Every Qt object that decodes or plays lives under one owner that goes
 // before the application does: at aboutToQuit, or at the latest with the
 // application's children. Sounds themselves are held by the settings and by
@@ -96,6 +101,16 @@ class SoundOwner : public QObject {
         // threads hands a buffer to an object being destroyed.
         for (QAudioDecoder* d : findChildren<QAudioDecoder*>(Qt::FindDirectChildrenOnly))
             d->stop();
+        bool sounding = false;
+        for (QAudioSink* s : findChildren<QAudioSink*>(Qt::FindDirectChildrenOnly)) {
+            sounding = sounding || s->state() != QAudio::StoppedState;
+            s->stop(); // see startPlay: never deleted unstopped
+        }
+        // Qt 6.4 lets go of its sound-server connection at exit without
+        // holding the connection's lock, and crashes when the server's
+        // answers to the outputs just closed come in at that moment: they
+        // are given the time to arrive first.
+        if (sounding) QThread::msleep(kServerSettleMs);
     }
 };
 
@@ -160,7 +175,7 @@ void startPlay(SoundState& st) {
     if (!owner || st.samples.isEmpty()) return;
     st.plays.removeAll(nullptr);
     while (st.plays.size() >= kMostPlaysAtOnce)
-        delete st.plays.takeFirst().data();
+        st.plays.takeFirst()->stop();
 
     // No sound server, no output: nothing to play to.
     const QAudioDevice output = QMediaDevices::defaultAudioOutput();
@@ -169,8 +184,11 @@ void startPlay(SoundState& st) {
     sink->setBufferSize(int(bytesForMs(kAheadMs)));
     auto* source = new PaddedSamples(st.samples, bytesForMs(kTailMs), sink);
     source->open(QIODevice::ReadOnly);
-    // Stopping an output drops what the server has not played yet: the play
-    // ends only once all it handed over has had time to sound.
+    // An output is stopped before it is deleted: Qt 6.4's deletes an output
+    // still playing on its own event queue, where a request it left for more
+    // samples then asks a closed stream and aborts the program. Stopping drops
+    // what the server has not played yet: the play ends only once all it
+    // handed over has had time to sound.
     auto draining = std::make_shared<bool>(false);
     QObject::connect(sink, &QAudioSink::stateChanged, sink,
                      [sink, source, draining](QAudio::State state) {

@@ -1,15 +1,16 @@
-// A director's sound file that something else takes the place of after it
-// was chosen: every play returns at once, reports that it played nothing,
-// and never hands the path to Qt, which would open it on the clock's thread.
-// A watchdog guards each play: one that opened the FIFO would never return.
+// What a loaded sound holds: every format a director uses decoded into one
+// sample format, at most its first minute, and kept in memory, so that a
+// file swapped for something else after it was chosen changes nothing and
+// no play ever opens the file again. A watchdog guards each play: one that
+// opened a FIFO would never return.
 #include "platform/platform.h"
 #include "testenv.h"
+#include "unixsocket.h"
 #include "watchdog.h"
 #include <QDir>
-#include <QMediaPlayer>
-#include <QPointer>
+#include <QtEndian>
 #include <QtTest>
-#include <algorithm>
+#include <unistd.h>
 
 namespace {
 
@@ -17,87 +18,169 @@ namespace {
 // Also alive while the program ends, when Qt's sound threads are joined.
 testenv::Watchdog wholeRun("the sound files test", std::chrono::seconds(300));
 
+QString fixture(const char* name) {
+    return QStringLiteral(KESTROVA_TEST_DATA "/sounds/") + QLatin1String(name);
+}
+
+// 16-bit 44.1 kHz stereo: 176,400 bytes a second.
+constexpr qint64 kBytesPerSecond = 176400;
+
+// A 16-bit 44.1 kHz stereo WAV file of the given length, every sample
+// counting up, so that where the samples were cut can be read from them.
+void writeCountingWav(const QString& path, qint64 seconds) {
+    const quint32 frames = quint32(seconds * 44100);
+    QByteArray data(qsizetype(frames) * 4, Qt::Uninitialized);
+    for (quint32 i = 0; i < frames; ++i) {
+        const auto v = qint16(i & 0x7fff);
+        qToLittleEndian(v, data.data() + 4 * i);
+        qToLittleEndian(v, data.data() + 4 * i + 2);
+    }
+    QByteArray head("RIFF");
+    auto u32 = [&head](quint32 v) { head.append(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&head](quint16 v) { head.append(reinterpret_cast<const char*>(&v), 2); };
+    u32(36 + quint32(data.size()));
+    head += "WAVEfmt ";
+    u32(16);
+    u16(1);
+    u16(2);
+    u32(44100);
+    u32(44100 * 4);
+    u16(4);
+    u16(16);
+    head += "data";
+    u32(quint32(data.size()));
+    testenv::writeFile(path, head + data);
+}
+
+// The decoder hands each piece over through the event loop and waits until
+// it is taken, so the wait runs the loop without pause (QTest::qWaitFor
+// pauses between its rounds).
+platform::SoundRef loadDecoded(const QString& path) {
+    platform::SoundRef sound = platform::makeQtPlatform()->loadSound(path);
+    if (!sound) return nullptr;
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (sound->decoded()) loop.quit();
+    });
+    poll.start(5);
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    if (!sound->decoded()) loop.exec();
+    return sound;
+}
+
 } // namespace
 
 class TestSoundFiles : public QObject {
     Q_OBJECT
 
   private slots:
-    void swappedFileRefusesAtOnce_data();
-    void swappedFileRefusesAtOnce();
-    void playOutlivesItsSound();
+    void everyFormatDecodesWhole_data();
+    void everyFormatDecodesWhole();
+    void keepsTheFirstMinute_data();
+    void keepsTheFirstMinute();
+    void swappedFilePlaysTheChosenSound_data();
+    void swappedFilePlaysTheChosenSound();
 };
 
-void TestSoundFiles::swappedFileRefusesAtOnce_data() {
-    QTest::addColumn<QString>("swap");
-    QTest::addColumn<int>("kind");
-    for (const char* swap : {"fifo", "symlink to fifo", "gone", "folder", "symlink to device"})
-        QTest::newRow(swap) << QString::fromLatin1(swap) << int(platform::SoundKind::Media);
-    // The built-in kind from a folder on disk: never handed to the effect
-    // player, which would open it on a thread the program's end waits for.
-    QTest::newRow("effect: fifo") << "fifo" << int(platform::SoundKind::Effect);
-    QTest::newRow("effect: symlink to fifo")
-        << "symlink to fifo" << int(platform::SoundKind::Effect);
+void TestSoundFiles::everyFormatDecodesWhole_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<qint64>("ms"); // the sound's length
+    // 1.5 s sweeps as a director's files come: CD and video rates, MP3,
+    // Ogg Vorbis, FLAC of 16 and 24 bits (refused once: its samples were not
+    // a format Qt hands over).
+    QTest::newRow("wav 44.1 kHz stereo") << fixture("sweep-44k.wav") << qint64(1500);
+    QTest::newRow("wav 48 kHz stereo") << fixture("sweep-48k.wav") << qint64(1500);
+    QTest::newRow("mp3") << fixture("sweep.mp3") << qint64(1500);
+    QTest::newRow("ogg") << fixture("sweep.ogg") << qint64(1500);
+    QTest::newRow("flac 16-bit") << fixture("sweep-16bit.flac") << qint64(1500);
+    QTest::newRow("flac 24-bit") << fixture("sweep-24bit.flac") << qint64(1500);
+    // 0.8 s, 22.05 kHz mono.
+    QTest::newRow("wav 22.05 kHz mono") << fixture("tone.wav") << qint64(800);
 }
 
-void TestSoundFiles::swappedFileRefusesAtOnce() {
+void TestSoundFiles::everyFormatDecodesWhole() {
+    QFETCH(QString, file);
+    QFETCH(qint64, ms);
+    platform::SoundRef sound = loadDecoded(file);
+    QVERIFY(sound);
+    QVERIFY(sound->decoded());
+    QCOMPARE(sound->status(), platform::Sound::Status::Ready);
+    const qint64 got = sound->samples().size();
+    QCOMPARE(got % 4, 0);
+    // MP3 and Vorbis encoders add a few milliseconds of their own.
+    const qint64 want = ms * kBytesPerSecond / 1000;
+    QVERIFY2(got >= want - kBytesPerSecond / 100 && got <= want + kBytesPerSecond / 10,
+             qPrintable(QStringLiteral("%1 bytes of samples, %2 expected").arg(got).arg(want)));
+}
+
+void TestSoundFiles::keepsTheFirstMinute_data() {
+    QTest::addColumn<qint64>("seconds");
+    QTest::addColumn<qint64>("kept");
+    QTest::newRow("59 s: all of it") << qint64(59) << qint64(59 * kBytesPerSecond);
+    QTest::newRow("60 s: all of it") << qint64(60) << qint64(60 * kBytesPerSecond);
+    QTest::newRow("70 s: the first minute") << qint64(70) << qint64(60 * kBytesPerSecond);
+}
+
+void TestSoundFiles::keepsTheFirstMinute() {
+    QFETCH(qint64, seconds);
+    QFETCH(qint64, kept);
+    const QString path = testenv::freshDir(QStringLiteral("long")) + QStringLiteral("/long.wav");
+    writeCountingWav(path, seconds);
+    platform::SoundRef sound = loadDecoded(path);
+    QVERIFY(sound);
+    QVERIFY(sound->decoded());
+    const QByteArray samples = sound->samples();
+    QCOMPARE(qint64(samples.size()), kept);
+    // The start, in order: nothing of it dropped.
+    const qint64 lastFrame = kept / 4 - 1;
+    QCOMPARE(qFromLittleEndian<qint16>(samples.constData()), qint16(0));
+    QCOMPARE(qFromLittleEndian<qint16>(samples.constData() + 4 * lastFrame),
+             qint16(lastFrame & 0x7fff));
+}
+
+void TestSoundFiles::swappedFilePlaysTheChosenSound_data() {
+    QTest::addColumn<QString>("swap");
+    for (const char* swap :
+         {"fifo", "symlink to fifo", "gone", "folder", "socket", "text", "another sound"})
+        QTest::newRow(swap) << QString::fromLatin1(swap);
+}
+
+void TestSoundFiles::swappedFilePlaysTheChosenSound() {
     QFETCH(QString, swap);
-    QFETCH(int, kind);
     const QString dir = testenv::freshDir(QStringLiteral("swapped"));
     const QString path = dir + QStringLiteral("/alert.wav");
-    QVERIFY(QFile::copy(QStringLiteral(KESTROVA_TEST_DATA "/sounds/tone.wav"), path));
-    auto real = platform::makeQtPlatform();
-    platform::SoundRef sound = real->loadSound(path, platform::SoundKind(kind));
+    QVERIFY(QFile::copy(fixture("sweep-44k.wav"), path));
+    platform::SoundRef sound = loadDecoded(path);
     QVERIFY(sound);
-    QVERIFY(sound->play()); // the file as chosen plays
+    const QByteArray chosen = sound->samples();
+    QVERIFY(!chosen.isEmpty());
 
     QVERIFY(QFile::remove(path));
+    int socket = -1;
     if (swap == QLatin1String("fifo")) {
         testenv::bareFifo(path);
     } else if (swap == QLatin1String("symlink to fifo")) {
         QVERIFY(QFile::link(testenv::bareFifo(dir + QStringLiteral("/pipe")), path));
     } else if (swap == QLatin1String("folder")) {
         QVERIFY(QDir().mkdir(path));
-    } else if (swap == QLatin1String("symlink to device")) {
-        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    } else if (swap == QLatin1String("socket")) {
+        socket = unixsocket::listener(path, 1);
+        QVERIFY(socket >= 0);
+    } else if (swap == QLatin1String("text")) {
+        testenv::writeFile(path, "These are the notes of the tournament, not a sound.\n");
+    } else if (swap == QLatin1String("another sound")) {
+        QVERIFY(QFile::copy(fixture("tone.wav"), path));
     }
     {
         const testenv::Watchdog dog("a play of a swapped sound file");
-        QVERIFY(!sound->play());
-        QVERIFY(!sound->play()); // and again, as at the next level
+        QVERIFY(sound->play());
+        QVERIFY(sound->play()); // and again, as at the next level
         QCoreApplication::processEvents();
     }
-
-    // Put back, the file plays again: each play reads it anew.
-    if (swap == QLatin1String("folder"))
-        QVERIFY(QDir().rmdir(path));
-    else if (swap != QLatin1String("gone"))
-        QVERIFY(QFile::remove(path));
-    QVERIFY(QFile::copy(QStringLiteral(KESTROVA_TEST_DATA "/sounds/tone.wav"), path));
-    QVERIFY(sound->play());
-    sound.reset();
-}
-
-// The director picks another sound while a test of the first still sounds:
-// the play goes on; only the end of the application ends it early.
-void TestSoundFiles::playOutlivesItsSound() {
-    auto real = platform::makeQtPlatform();
-    platform::SoundRef sound =
-        real->loadSound(QStringLiteral(KESTROVA_TEST_DATA "/sounds/tone.wav"));
-    QVERIFY(sound);
-    // Plays of earlier cases may still be ending: only this case's two count.
-    const QList<QMediaPlayer*> before = qApp->findChildren<QMediaPlayer*>();
-    QVERIFY(sound->play());
-    QVERIFY(sound->play());
-    sound.reset();
-    QList<QPointer<QMediaPlayer>> ours;
-    for (QMediaPlayer* m : qApp->findChildren<QMediaPlayer*>())
-        if (!before.contains(m)) ours << m;
-    QCOMPARE(ours.size(), 2);
-    // Each then ends by itself.
-    QVERIFY(QTest::qWaitFor(
-        [&] { return std::all_of(ours.cbegin(), ours.cend(), [](const auto& m) { return !m; }); },
-        60000));
+    QVERIFY(sound->status() != platform::Sound::Status::Failed);
+    QCOMPARE(sound->samples(), chosen);
+    if (socket >= 0) ::close(socket);
 }
 
 KESTROVA_TEST_MAIN(TestSoundFiles)

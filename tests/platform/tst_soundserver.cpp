@@ -310,6 +310,9 @@ class TestSoundServer : public QObject {
     void everyPlayIsWhole();
     void overlappingPlaysBothSound_data();
     void overlappingPlaysBothSound();
+    void playOutlivesItsSound();
+    void quittingWhileItSoundsEndsCleanly_data();
+    void quittingWhileItSoundsEndsCleanly();
 };
 
 void TestSoundServer::initTestCase() {
@@ -505,5 +508,83 @@ void TestSoundServer::overlappingPlaysBothSound() {
                                            .arg(rounds.join(QStringLiteral("; ")))));
 }
 
-KESTROVA_TEST_MAIN(TestSoundServer)
+// The director picks another sound while a test of the first still sounds:
+// the sound is let go at once, and its play still arrives whole.
+void TestSoundServer::playOutlivesItsSound() {
+    platform::SoundRef sound = soundOf(QStringLiteral("sweep-44k.wav"));
+    QVERIFY(sound);
+    const qsizetype first = meter.frames.size();
+    const qint64 before = meter.loudFrames;
+    QVERIFY(sound->play());
+    sound.reset();
+    QVERIFY(QTest::qWaitFor([&] { return meter.loudFrames > before; }, kBeginMs));
+    QVERIFY(QTest::qWaitFor([&] { return meter.quiet() && streams.live.isEmpty(); },
+                            kSweepMs + kBeginMs));
+    const Play p = playOf(meter.frames.mid(first));
+    const QString heard = QStringLiteral("%1 ms (sweep %2-%3 ms)")
+                              .arg(p.heardMs())
+                              .arg(qRound(p.fromMs))
+                              .arg(qRound(p.toMs));
+    QVERIFY2(p.loudFrames >= (kSweepMs / kFrameMs) * 95 / 100 && p.fromMs < kOpeningMs &&
+                 p.toMs > kClosingMs && p.inOrder,
+             qPrintable(heard));
+}
+
+void TestSoundServer::quittingWhileItSoundsEndsCleanly_data() {
+    QTest::addColumn<int>("afterMs"); // from the plays' start to the quit
+    for (int ms : {0, 10, 30, 60, 300})
+        QTest::newRow(qPrintable(QStringLiteral("%1 ms").arg(ms))) << ms;
+}
+
+// The program quits while the gong and a director's sound still sound, at
+// moments from before the first sample to the middle of the plays: it ends
+// with its own exit code, never aborted by the sound library, on every run.
+void TestSoundServer::quittingWhileItSoundsEndsCleanly() {
+    QFETCH(int, afterMs);
+    for (int run = 0; run < 8; ++run) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        diesWithParent(child, SIGKILL);
+        // The child keeps this program's environment: the same server.
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--play-and-quit"), QString::number(afterMs)});
+        const bool ended = child.waitForFinished(30000);
+        if (!ended) child.kill();
+        const QString said = QString::fromLocal8Bit(child.readAll()).right(600);
+        QVERIFY2(ended, qPrintable(QStringLiteral("run %1 did not end: %2").arg(run).arg(said)));
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                 qPrintable(QStringLiteral("run %1 ended with status %2, code %3: %4")
+                                .arg(run)
+                                .arg(int(child.exitStatus()))
+                                .arg(child.exitCode())
+                                .arg(said)));
+    }
+}
+
+// The child of quittingWhileItSoundsEndsCleanly: on the parent's server, the
+// gong once and a sweep twice, then the application quits.
+static int playAndQuit(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const int afterMs = QByteArray(argv[2]).toInt();
+    const platform::SoundRef gong = builtin::_x_gong();
+    const platform::SoundRef sweep = soundOf(QStringLiteral("sweep-44k.wav"));
+    if (!gong || !sweep) return 3;
+    gong->play();
+    sweep->play();
+    sweep->play();
+    QTimer::singleShot(afterMs, &app, &QCoreApplication::quit);
+    return app.exec();
+}
+
+int main(int argc, char** argv) {
+    if (argc == 3 && qstrcmp(argv[1], "--play-and-quit") == 0) return playAndQuit(argc, argv);
+    testenv::prepare();
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    form::prepareApplication();
+    TestSoundServer tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
+
 #include "tst_soundserver.moc"
