@@ -6,6 +6,7 @@
 #include "app/windows.h"
 #include "fakeplatform.h"
 #include "help/AboutBox.h"
+#include "ordinaryuser.h"
 #include "settings/settingsfile.h"
 #include "settingsfixture.h"
 #include "setup/Window1.h"
@@ -58,20 +59,6 @@ std::vector<int> listedBefore(const QString& folder, const QStringList& names) {
         if (i >= 0) at[size_t(i)] = n;
     }
     return at;
-}
-
-// Runs fn as an ordinary user when the tests run as root, whom no mode bits
-// keep out of a folder; returns fn's answer (99 when it did not finish).
-int asOrdinaryUser(const std::function<int()>& fn) {
-    if (::geteuid() != 0) return fn();
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(98);
-        ::_exit(fn());
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 99;
 }
 
 } // namespace
@@ -480,7 +467,7 @@ void TestStartup::lockedDataFolderIsNamedOnlyWhenSavesFail() {
                        "it writable, then start Kestrova again.")
             .arg(folder);
     // 1 for the message, 2 for some other text; 4 when the save fails.
-    const int answer = asOrdinaryUser([&] {
+    const int answer = testenv::asOrdinaryUser([&] {
         const QString trouble = modINICheck::dataFolderTrouble(QStringLiteral("Kestrova"));
         int r = trouble.isEmpty() ? 0 : trouble == expected ? 1 : 2;
         try {

@@ -1,5 +1,6 @@
 #include "app/windows.h"
 #include "fakeplatform.h"
+#include "ordinaryuser.h"
 #include "platform/modetimer.h"
 #include "state/variables.h"
 #include "testenv.h"
@@ -57,20 +58,6 @@ QByteArray numberedLines(int count, const char* end = "\n") {
     for (int i = 1; i <= count; ++i)
         b += "line " + QByteArray::number(i) + end;
     return b;
-}
-
-// Runs fn as an ordinary user when the tests run as root, who may create
-// files in any folder; returns fn's answer (or 99 when it did not finish).
-int asOrdinaryUser(const std::function<int()>& fn) {
-    if (::geteuid() != 0) return fn();
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(98);
-        ::_exit(fn());
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 99;
 }
 
 QStringList cellsOf(const QString& text) {
@@ -621,7 +608,7 @@ void TestWorksheet::savesOverFileInLockedFolder() {
         }
     };
     // A full disk: the longer new content does not fit.
-    const int cut = asOrdinaryUser([&] {
+    const int cut = testenv::asOrdinaryUser([&] {
         std::signal(SIGXFSZ, SIG_IGN);
         rlimit small{};
         getrlimit(RLIMIT_FSIZE, &small);
@@ -636,7 +623,7 @@ void TestWorksheet::savesOverFileInLockedFolder() {
     QCOMPARE(readFile(path), old);
 
     const QStringList fresh = cellsOf(QStringLiteral("new %1"));
-    QCOMPARE(asOrdinaryUser([&] { return save(fresh); }), 0);
+    QCOMPARE(testenv::asOrdinaryUser([&] { return save(fresh); }), 0);
     QCOMPARE(readFile(path), layoutfile::compose(fresh));
     QCOMPARE(QDir(dir).entryList(QDir::Files | QDir::Hidden), QStringList{"layout"});
     QCOMPARE(layoutfile::read(path), fresh);
