@@ -131,7 +131,7 @@ QObject* soundOwner() {
     return owner;
 }
 
-// The samples of a play followed by a little silence. The output hands
+// The samples of a play followed by silence (kTailMs). The output hands
 // everything over before the server has played it; the silence makes sure
 // the sound's own end is heard before the play is let go.
 class PaddedSamples : public QIODevice {
@@ -158,10 +158,13 @@ class PaddedSamples : public QIODevice {
 
 // How much the output keeps ahead of the server: a main thread held up for
 // less than this (a busy machine) never lets the sound run dry.
-constexpr qint64 kAheadMs = 500;
-// The silence after each sound, and the wait after the output has handed
-// over its last byte before the play is let go.
-constexpr qint64 kTailMs = 500;
+constexpr qint64 kAheadMs = 1000;
+// The silence after each sound. After running dry, the server waits for as
+// much as the output keeps ahead before it plays on; the silence makes sure
+// that much always comes, so the end of the sound is never left waiting.
+constexpr qint64 kTailMs = kAheadMs;
+// The wait, after the output has handed over its last byte and the server
+// has had the time to play what it holds, before the play is let go.
 constexpr qint64 kDrainSlackMs = 500;
 // A play that never reports its end (an output stuck in a server that went
 // away) is let go this long after it should have ended.
@@ -183,7 +186,8 @@ void startPlay(SoundState& st) {
     auto* sink = new QAudioSink(output, playFormat(), owner);
     sink->setBufferSize(int(bytesForMs(kAheadMs)));
     auto* source = new PaddedSamples(st.samples, bytesForMs(kTailMs), sink);
-    source->open(QIODevice::ReadOnly);
+    // Unbuffered: readData's pos() is then where the output has read to.
+    source->open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     // An output is stopped before it is deleted: Qt 6.4's deletes an output
     // still playing on its own event queue, where a request it left for more
     // samples then asks a closed stream and aborts the program. Stopping drops
