@@ -211,27 +211,32 @@ void startPlay(SoundState& st) {
     sink->start(source);
 }
 
+// Ends decoding, however far it has come: the decoder stops and goes, and
+// the plays asked for meanwhile start.
+void endDecoding(QAudioDecoder* decoder, SoundState& st) {
+    if (!st.decoding) return;
+    st.decoding = false;
+    decoder->stop();
+    decoder->deleteLater();
+    const int waiting = std::exchange(st.waiting, 0);
+    for (int i = 0; i < waiting; ++i)
+        startPlay(st);
+}
+
 // Decodes a file's bytes into st.samples (playFormat, the first minute at
 // most) without waiting: the decoder's buffers arrive through the event
-// loop. Plays waiting in st start when decoding ends. The decoder reads the
-// bytes already in memory: a path is never handed to it, so nothing that
-// could block (a FIFO swapped in meanwhile) is ever opened by it.
+// loop. The decoder reads the bytes already in memory: a path is never
+// handed to it, so nothing that could block (a FIFO swapped in meanwhile)
+// is ever opened by it.
 QAudioDecoder* startDecoding(QByteArray bytes, const std::shared_ptr<SoundState>& st,
-                             QObject* parent) {
-    auto* decoder = new QAudioDecoder(parent);
+                             QObject* owner) {
+    auto* decoder = new QAudioDecoder(owner);
     auto* buffer = new QBuffer(decoder);
     buffer->setData(std::move(bytes));
     buffer->open(QIODevice::ReadOnly);
     decoder->setAudioFormat(playFormat());
 
-    auto finish = [decoder, st] {
-        if (!st->decoding) return;
-        st->decoding = false;
-        decoder->stop();
-        const int waiting = std::exchange(st->waiting, 0);
-        for (int i = 0; i < waiting; ++i)
-            startPlay(*st);
-    };
+    auto finish = [decoder, st] { endDecoding(decoder, *st); };
     QObject::connect(decoder, &QAudioDecoder::bufferReady, decoder, [decoder, st, finish] {
         const QAudioBuffer b = decoder->read();
         if (!st->decoding || !b.isValid()) return;
@@ -249,6 +254,10 @@ QAudioDecoder* startDecoding(QByteArray bytes, const std::shared_ptr<SoundState>
     decoder->setSourceDevice(buffer);
     decoder->start();
     return decoder;
+}
+
+bool decoderAvailable() {
+    return QAudioDecoder().isSupported();
 }
 
 // Longest wait for the decoder's first samples. A small file decodes in a
@@ -308,41 +317,28 @@ class DecodedSound : public Sound {
 } // namespace
 
 bool decodesToSound(const QString& path) {
+    QObject* owner = soundOwner();
     QByteArray bytes = soundBytes(path);
-    if (bytes.isEmpty() || !QCoreApplication::instance()) return false;
-    {
-        QAudioDecoder probe;
-        if (!probe.isSupported()) return looksLikeSound(path);
-    }
+    if (bytes.isEmpty() || !owner) return false;
+    if (!decoderAvailable()) return looksLikeSound(path);
     auto st = std::make_shared<SoundState>();
-    std::unique_ptr<QAudioDecoder> decoder(startDecoding(std::move(bytes), st, nullptr));
+    QAudioDecoder* decoder = startDecoding(std::move(bytes), st, owner);
     const bool audio = waitForFirstSamples(*st);
-    st->decoding = false;
-    decoder->stop();
+    endDecoding(decoder, *st);
     return audio;
 }
 
 SoundRef loadDecodedSound(const QString& path) {
     QObject* owner = soundOwner();
-    if (!owner) return nullptr;
     QByteArray bytes = soundBytes(path);
-    if (bytes.isEmpty()) return nullptr;
+    if (bytes.isEmpty() || !owner || !decoderAvailable()) return nullptr;
     auto st = std::make_shared<SoundState>();
-    QPointer<QAudioDecoder> decoder = startDecoding(std::move(bytes), st, owner);
-    if (!decoder->isSupported() || !waitForFirstSamples(*st)) {
-        st->decoding = false;
-        if (decoder) {
-            decoder->stop();
-            decoder->deleteLater();
-        }
+    QAudioDecoder* decoder = startDecoding(std::move(bytes), st, owner);
+    if (!waitForFirstSamples(*st)) {
+        endDecoding(decoder, *st);
         return nullptr;
     }
-    // The rest of the file decodes while the program goes on; the decoder
-    // goes once it is done.
-    QObject::connect(decoder, &QAudioDecoder::finished, decoder, &QObject::deleteLater);
-    QObject::connect(decoder, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), decoder,
-                     &QObject::deleteLater);
-    if (!st->decoding) decoder->deleteLater();
+    // The rest of the file decodes while the program goes on.
     return std::make_shared<DecodedSound>(path, st);
 }
 
