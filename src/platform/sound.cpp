@@ -28,7 +28,7 @@ namespace {
 // The first bytes of a regular file, or nothing: a FIFO would otherwise
 // hold the program until a writer comes, and a device or a folder holds no
 // sound anyway.
-QByteArray head(const QString& path, int size) {
+QByteArray head(const QString& path, qint64 size) {
     QFile f(path);
     if (openRegularFile(f) != Opened::Yes) return {};
     return f.read(size);
@@ -48,10 +48,8 @@ bool mpegFrame(const QByteArray& h) {
 } // namespace
 
 QByteArray soundBytes(const QString& path) {
-    QFile file(path);
-    if (openRegularFile(file) != Opened::Yes) return {};
     // A longer file gives its start: no alert runs anywhere near that long.
-    return file.read(kSoundProbeBytes);
+    return head(path, kSoundProbeBytes);
 }
 
 namespace {
@@ -80,6 +78,7 @@ qint64 msForBytes(qint64 bytes) {
 // for meanwhile wait in `waiting` and start once decoding has ended.
 struct SoundState {
     QByteArray samples;
+    QPointer<QAudioDecoder> decoder;
     bool decoding = true;
     int waiting = 0;
     QList<QPointer<QAudioSink>> plays;
@@ -213,11 +212,13 @@ void startPlay(SoundState& st) {
 
 // Ends decoding, however far it has come: the decoder stops and goes, and
 // the plays asked for meanwhile start.
-void endDecoding(QAudioDecoder* decoder, SoundState& st) {
+void endDecoding(SoundState& st) {
     if (!st.decoding) return;
     st.decoding = false;
-    decoder->stop();
-    decoder->deleteLater();
+    if (QAudioDecoder* decoder = st.decoder) {
+        decoder->stop();
+        decoder->deleteLater();
+    }
     const int waiting = std::exchange(st.waiting, 0);
     for (int i = 0; i < waiting; ++i)
         startPlay(st);
@@ -228,15 +229,15 @@ void endDecoding(QAudioDecoder* decoder, SoundState& st) {
 // loop. The decoder reads the bytes already in memory: a path is never
 // handed to it, so nothing that could block (a FIFO swapped in meanwhile)
 // is ever opened by it.
-QAudioDecoder* startDecoding(QByteArray bytes, const std::shared_ptr<SoundState>& st,
-                             QObject* owner) {
+void startDecoding(QByteArray bytes, const std::shared_ptr<SoundState>& st, QObject* owner) {
     auto* decoder = new QAudioDecoder(owner);
+    st->decoder = decoder;
     auto* buffer = new QBuffer(decoder);
     buffer->setData(std::move(bytes));
     buffer->open(QIODevice::ReadOnly);
     decoder->setAudioFormat(playFormat());
 
-    auto finish = [decoder, st] { endDecoding(decoder, *st); };
+    auto finish = [st] { endDecoding(*st); };
     QObject::connect(decoder, &QAudioDecoder::bufferReady, decoder, [decoder, st, finish] {
         const QAudioBuffer b = decoder->read();
         if (!st->decoding || !b.isValid()) return;
@@ -253,7 +254,6 @@ QAudioDecoder* startDecoding(QByteArray bytes, const std::shared_ptr<SoundState>
     QObject::connect(decoder, &QAudioDecoder::finished, decoder, finish);
     decoder->setSourceDevice(buffer);
     decoder->start();
-    return decoder;
 }
 
 bool decoderAvailable() {
@@ -282,6 +282,20 @@ bool waitForFirstSamples(const SoundState& st) {
     while (waiting())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     return !st.samples.isEmpty();
+}
+
+// Starts decoding a file and waits for its first samples, which tell
+// whether it holds a sound at all. Nothing when it does not (decoding has
+// then ended) or when there is no application object.
+std::shared_ptr<SoundState> startWithFirstSamples(const QString& path) {
+    QObject* owner = soundOwner();
+    QByteArray bytes = soundBytes(path);
+    if (bytes.isEmpty() || !owner) return nullptr;
+    auto st = std::make_shared<SoundState>();
+    startDecoding(std::move(bytes), st, owner);
+    if (waitForFirstSamples(*st)) return st;
+    endDecoding(*st);
+    return nullptr;
 }
 
 class DecodedSound : public Sound {
@@ -317,29 +331,19 @@ class DecodedSound : public Sound {
 } // namespace
 
 bool decodesToSound(const QString& path) {
-    QObject* owner = soundOwner();
-    QByteArray bytes = soundBytes(path);
-    if (bytes.isEmpty() || !owner) return false;
-    if (!decoderAvailable()) return looksLikeSound(path);
-    auto st = std::make_shared<SoundState>();
-    QAudioDecoder* decoder = startDecoding(std::move(bytes), st, owner);
-    const bool audio = waitForFirstSamples(*st);
-    endDecoding(decoder, *st);
-    return audio;
+    if (!decoderAvailable()) return soundOwner() && looksLikeSound(path);
+    const std::shared_ptr<SoundState> st = startWithFirstSamples(path);
+    if (!st) return false;
+    endDecoding(*st); // the first samples were all it asked for
+    return true;
 }
 
 SoundRef loadDecodedSound(const QString& path) {
-    QObject* owner = soundOwner();
-    QByteArray bytes = soundBytes(path);
-    if (bytes.isEmpty() || !owner || !decoderAvailable()) return nullptr;
-    auto st = std::make_shared<SoundState>();
-    QAudioDecoder* decoder = startDecoding(std::move(bytes), st, owner);
-    if (!waitForFirstSamples(*st)) {
-        endDecoding(decoder, *st);
-        return nullptr;
-    }
+    if (!decoderAvailable()) return nullptr;
+    std::shared_ptr<SoundState> st = startWithFirstSamples(path);
+    if (!st) return nullptr;
     // The rest of the file decodes while the program goes on.
-    return std::make_shared<DecodedSound>(path, st);
+    return std::make_shared<DecodedSound>(path, std::move(st));
 }
 
 bool looksLikeSound(const QString& path) {
