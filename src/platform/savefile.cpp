@@ -1,7 +1,7 @@
 #include "platform/savefile.h"
+#include "platform/linkpath.h"
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
 #include <cstring>
@@ -37,20 +37,24 @@ QString kindOf(mode_t mode) {
 constexpr int maxLinks = 40;
 
 // Follows the links at path by name, never opening what they lead to:
-// opening a FIFO would wait, and opening a device can act on it. A save goes
-// only to an ordinary file or to a name where nothing stands; whatever else
-// is found (a folder, FIFO, socket or device, a link to one, to nothing, or
-// round in a loop) is refused and left as it is. A link to nothing is
-// refused too rather than followed: what it was meant to lead to is not
-// known, and the director learns of it instead of finding a new file
-// somewhere else.
+// opening a FIFO would wait, and opening a device can act on it. Each link
+// is followed as the system follows it (linkLeadsTo), so the name found is
+// the one a read of path opens, and it is given with its folder resolved
+// (realPlace): the save writes there and nowhere else, whatever links its
+// folders are reached by. A save goes only to an ordinary file or to a name
+// where nothing stands; whatever else is found (a folder, FIFO, socket or
+// device, a link to one, to nothing, or round in a loop) is refused and left
+// as it is. A link to nothing is refused too rather than followed: what it
+// was meant to lead to is not known, and the director learns of it instead
+// of finding a new file somewhere else.
 Target settle(const QString& path) {
     QString at = path;
     for (int links = 0; links <= maxLinks; ++links) {
         struct stat st {};
         if (::lstat(QFile::encodeName(at).constData(), &st) != 0) {
             const int error = errno;
-            if (links == 0) return {at, {}}; // nothing there, or the writer says why
+            // Nothing there, or the writer says why.
+            if (links == 0) return {realPlace(at), {}};
             if (error == ENOENT || error == ENOTDIR)
                 return {at,
                         QStringLiteral("It is a link to \"%1\", which does not exist; the link is "
@@ -59,7 +63,7 @@ Target settle(const QString& path) {
             return {at, QStringLiteral("Where its link leads cannot be looked at: %1.")
                             .arg(errnoText(error))};
         }
-        if (S_ISREG(st.st_mode)) return {at, {}};
+        if (S_ISREG(st.st_mode)) return {realPlace(at), {}};
         if (!S_ISLNK(st.st_mode)) {
             if (links == 0)
                 return {at, QStringLiteral("It is %1, not an ordinary file, and is left as it is.")
@@ -68,7 +72,7 @@ Target settle(const QString& path) {
                                        "left as they are.")
                             .arg(QDir::toNativeSeparators(at), kindOf(st.st_mode))};
         }
-        const QString next = QFileInfo(at).symLinkTarget();
+        const QString next = linkLeadsTo(at);
         if (next.isEmpty()) return {at, QStringLiteral("Where its link leads cannot be read.")};
         at = next;
     }
@@ -80,22 +84,24 @@ Target settle(const QString& path) {
 // exists, may be written, and its folder may not take a new name.
 bool folderRefusesButFileTakes(const QString& path) {
     if (!writableInPlace(path)) return false;
-    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
-    return ::access(folder.constData(), W_OK | X_OK) != 0;
+    // The folder as written, not tidied: the system finds it as it finds path.
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString folder = slash < 0    ? QStringLiteral(".")
+                           : slash == 0 ? QStringLiteral("/")
+                                        : path.left(slash);
+    return ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0;
 }
 
-// Whether the name still holds an ordinary file or nothing, looked at once
-// more just before it is replaced: something put there since the first look
-// is not replaced either.
+// Whether the name still leads where it led, to an ordinary file or to
+// nothing, looked at once more just before it is written: a link changed
+// meanwhile could make the written file another than the one a read of the
+// name opens, and something else put there is not replaced either.
 std::optional<QString> changedSince(const QString& original, const Target& target) {
-    struct stat st {};
-    if (::lstat(QFile::encodeName(target.path).constData(), &st) == 0 ? S_ISREG(st.st_mode)
-                                                                      : errno == ENOENT)
-        return std::nullopt;
     const Target now = settle(original);
     if (!now.reason.isEmpty()) return now.reason;
-    return QStringLiteral("It was changed into something other than an ordinary file while it "
-                          "was being saved, and is left as it is.");
+    if (now.path == target.path) return std::nullopt;
+    return QStringLiteral("Where it leads was changed while it was being saved, so nothing was "
+                          "written; it is left as it is.");
 }
 
 QString shortWrite(const QFileDevice& f) {
@@ -107,9 +113,12 @@ QString shortWrite(const QFileDevice& f) {
 } // namespace
 
 bool writableInPlace(const QString& path) {
-    const QFileInfo info(path);
-    return info.isFile() &&
-           ::access(QFile::encodeName(info.absoluteFilePath()).constData(), W_OK) == 0;
+    // By the name as given, so the system follows its links: path arithmetic
+    // would take a ".." after a link somewhere else.
+    const QByteArray native = QFile::encodeName(path);
+    struct stat st {};
+    return ::stat(native.constData(), &st) == 0 && S_ISREG(st.st_mode) &&
+           ::access(native.constData(), W_OK) == 0;
 }
 
 QString saveWhole(const QString& path, const QByteArray& data) {

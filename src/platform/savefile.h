@@ -9,7 +9,9 @@ namespace platform {
 // Writes data as the whole new content of path: into a temporary file
 // beside it, put in the old one's place only once all of it is on disk.
 // Only an ordinary file is replaced, or one made where nothing stands; a
-// link to an ordinary file is followed. Anything else at path (a folder,
+// link to an ordinary file is followed as the system follows it, so the file
+// written is the one a read of path opens (a link changed meanwhile refuses
+// the save). Anything else at path (a folder,
 // FIFO, socket or device, a link to one, a link to nothing, links in a
 // loop) is refused, left as it is and never opened.
 // Where the folder takes no new file but the file itself may be written,

@@ -74,6 +74,8 @@ class TestPlatform : public QObject {
     void opensOnlyOrdinaryFiles();
     void savesOnlyOverOrdinaryFiles_data();
     void savesOnlyOverOrdinaryFiles();
+    void savesWhereTheSystemReadsTheName_data();
+    void savesWhereTheSystemReadsTheName();
 };
 
 void TestPlatform::centred_data() {
@@ -622,6 +624,118 @@ void TestPlatform::savesOnlyOverOrdinaryFiles() {
     QCOMPARE(platform::rewriteInPlace(path, "newer\n"), reason);
     if (!written.isEmpty()) expected[written] = QStringLiteral("file: newer\n");
     QCOMPARE(folderContents(dir), expected);
+}
+
+void TestPlatform::savesWhereTheSystemReadsTheName_data() {
+    // Links as "name>text" and files holding "old", both under the test's
+    // folder; DIR in a text or a reason is that folder. The name is saved
+    // to; the new content must land in `lands` and nowhere else (nothing is
+    // written when it is empty, and the reason says why).
+    QTest::addColumn<QStringList>("links");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("save");
+    QTest::addColumn<QString>("lands");
+    QTest::addColumn<QString>("reason");
+    // The data folder kept elsewhere and reached by a link; the auto-save in
+    // it a relative link up and across. Taken from where the link's folder
+    // is named, "../shared" would be home/shared.
+    const QStringList linkedDataFolder{
+        "home/Kestrova>DIR/data/kestrova",
+        "data/kestrova/allsettings.config>../shared/settings.config"};
+    QTest::newRow("linked folder, relative link, nothing at the named place")
+        << linkedDataFolder << QStringList{"data/shared/settings.config"}
+        << "home/Kestrova/allsettings.config"
+        << "data/shared/settings.config"
+        << "";
+    QTest::newRow("linked folder, relative link, a file at the named place")
+        << linkedDataFolder
+        << QStringList{"data/shared/settings.config", "home/shared/settings.config"}
+        << "home/Kestrova/allsettings.config"
+        << "data/shared/settings.config"
+        << "";
+    QTest::newRow("linked folder, relative link to nothing, a file at the named place")
+        << linkedDataFolder << QStringList{"data/kestrova/other", "home/shared/settings.config"}
+        << "home/Kestrova/allsettings.config"
+        << ""
+        << "It is a link to \"DIR/data/shared/settings.config\", which does not exist; the "
+           "link is left as it is.";
+    // A document in a linked folder, then a relative link to a linked
+    // folder, an absolute link through a relative link to a folder, and a
+    // relative link up from there; a decoy file at each place the texts
+    // name.
+    QTest::newRow("relative and absolute links, links to folders on the way")
+        << QStringList{"docs>DIR/x/y", "x/y/friday.kvr>../m/next", "x/m>../z", "z/next>DIR/w/last",
+                       "w>x/y",        "x/y/last>../final.kvr"}
+        << QStringList{"x/final.kvr", "m/next", "final.kvr"} << "docs/friday.kvr"
+        << "x/final.kvr"
+        << "";
+    // ".." after a name that is a link goes up from where that link leads.
+    QTest::newRow("a link's text down a linked folder and back up")
+        << QStringList{"friday.kvr>sub/../saved.kvr", "sub>DIR/p/q"}
+        << QStringList{"p/saved.kvr", "saved.kvr"} << "friday.kvr"
+        << "p/saved.kvr"
+        << "";
+    QTest::newRow("the name itself through a linked folder and ..")
+        << QStringList{"sub>p/q"} << QStringList{"p/saved.kvr", "saved.kvr"} << "sub/../saved.kvr"
+        << "p/saved.kvr"
+        << "";
+    // Above the root is the root.
+    QTest::newRow("more .. than folders above")
+        << QStringList{"a/b>" + QStringLiteral("../").repeated(40) + "DIR/p/saved.kvr"}
+        << QStringList{"p/saved.kvr"} << "a/b"
+        << "p/saved.kvr"
+        << "";
+}
+
+// A save writes exactly the file that a read of the same name opens: each
+// link is followed from the folder it really stands in, as the system
+// follows it. Whatever else the texts could be taken to name is left byte
+// for byte, and the name reads back what was saved.
+void TestPlatform::savesWhereTheSystemReadsTheName() {
+    QFETCH(QStringList, links);
+    QFETCH(QStringList, files);
+    QFETCH(QString, save);
+    QFETCH(QString, lands);
+    QFETCH(QString, reason);
+    const QString made = testenv::freshDir(QStringLiteral("savelinks"));
+    // The folder as the system names it: the reasons name real places.
+    const QString dir = QFileInfo(made).canonicalFilePath();
+    QVERIFY(!dir.isEmpty());
+    reason.replace(QStringLiteral("DIR"), dir);
+    QVERIFY(QDir().mkpath(dir + QStringLiteral("/p/q")));
+    QVERIFY(QDir().mkpath(dir + QStringLiteral("/x/y")));
+    QVERIFY(QDir().mkpath(dir + QStringLiteral("/z")));
+    QVERIFY(QDir().mkpath(dir + QStringLiteral("/a")));
+    for (const QString& f : files)
+        testenv::writeFile(dir + QLatin1Char('/') + f, "old\n");
+    for (const QString& l : links) {
+        const QString at = dir + QLatin1Char('/') + l.section(QLatin1Char('>'), 0, 0);
+        QString text = l.section(QLatin1Char('>'), 1);
+        text.replace(QStringLiteral("DIR"), dir);
+        QVERIFY(QDir().mkpath(QFileInfo(at).path()));
+        QVERIFY2(
+            ::symlink(QFile::encodeName(text).constData(), QFile::encodeName(at).constData()) == 0,
+            qPrintable(at));
+    }
+    const QString path = dir + QLatin1Char('/') + save;
+
+    QMap<QString, QString> expected = folderContents(dir);
+    QCOMPARE(platform::saveWhole(path, "new content\n"), reason);
+    if (!lands.isEmpty()) expected[lands] = QStringLiteral("file: new content\n");
+    QCOMPARE(folderContents(dir), expected);
+    QByteArray back;
+    if (!lands.isEmpty()) {
+        QCOMPARE(platform::readRegularFile(path, -1, back), platform::Opened::Yes);
+        QCOMPARE(back, QByteArray("new content\n"));
+    }
+    // The writer for a folder that takes no temporary file goes the same way.
+    QCOMPARE(platform::rewriteInPlace(path, "newer\n"), reason);
+    if (!lands.isEmpty()) expected[lands] = QStringLiteral("file: newer\n");
+    QCOMPARE(folderContents(dir), expected);
+    if (!lands.isEmpty()) {
+        QCOMPARE(platform::readRegularFile(path, -1, back), platform::Opened::Yes);
+        QCOMPARE(back, QByteArray("newer\n"));
+    }
 }
 
 KESTROVA_TEST_MAIN(TestPlatform)

@@ -1,0 +1,82 @@
+#include "platform/linkpath.h"
+#include <QByteArray>
+#include <QFile>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+// A link's text is at most a path's length; anything longer is no link the
+// system follows either.
+constexpr qsizetype maxLinkText = PATH_MAX;
+
+// The folder a name stands in, resolved by the system, and the last name.
+// An empty folder when it cannot be resolved.
+QByteArray realFolder(const QByteArray& path, QByteArray& name) {
+    const qsizetype slash = path.lastIndexOf('/');
+    name = path.mid(slash + 1);
+    const QByteArray folder = slash < 0    ? QByteArray(".")
+                              : slash == 0 ? QByteArray("/")
+                                           : path.left(slash);
+    char* resolved = ::realpath(folder.constData(), nullptr);
+    if (!resolved) return {};
+    QByteArray out(resolved);
+    std::free(resolved);
+    return out;
+}
+
+// The link's text as read from a folder that holds no link and no "..":
+// there, and only there, the ".." at the start of the text are the folder's
+// parents. Past the first other name nothing is taken away, as that name
+// may itself be a link.
+QByteArray fromRealFolder(QByteArray folder, const QByteArray& text) {
+    qsizetype at = 0;
+    while (at < text.size()) {
+        qsizetype end = text.indexOf('/', at);
+        if (end < 0) end = text.size();
+        const QByteArray part = text.mid(at, end - at);
+        if (part == "..") {
+            const qsizetype up = folder.lastIndexOf('/');
+            folder.truncate(up <= 0 ? 1 : up); // the root's parent is the root
+        } else if (!part.isEmpty() && part != ".") {
+            break;
+        }
+        at = end + 1;
+    }
+    const QByteArray rest = at < text.size() ? text.mid(at) : QByteArray();
+    if (rest.isEmpty()) return folder;
+    return folder.endsWith('/') ? folder + rest : folder + '/' + rest;
+}
+
+} // namespace
+
+QString realPlace(const QString& path) {
+    QByteArray name;
+    const QByteArray folder = realFolder(QFile::encodeName(path), name);
+    // A name that is no name of its own ("", ".", "..") stays as written:
+    // it means the folder itself, or its parent.
+    if (folder.isEmpty() || name.isEmpty() || name == "." || name == "..") return path;
+    return QFile::decodeName(folder.endsWith('/') ? folder + name : folder + '/' + name);
+}
+
+QString linkLeadsTo(const QString& path) {
+    const QByteArray native = QFile::encodeName(path);
+    QByteArray text(maxLinkText + 1, '\0');
+    ssize_t n = -1;
+    do {
+        n = ::readlink(native.constData(), text.data(), size_t(text.size()));
+    } while (n < 0 && errno == EINTR);
+    if (n <= 0 || n > maxLinkText) return {};
+    text.truncate(qsizetype(n));
+    if (text.startsWith('/')) return QFile::decodeName(text);
+    QByteArray name;
+    const QByteArray folder = realFolder(native, name);
+    if (folder.isEmpty()) return {};
+    return QFile::decodeName(fromRealFolder(folder, text));
+}
+
+} // namespace platform
