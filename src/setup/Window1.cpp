@@ -286,7 +286,14 @@ void Window1::start_Action() {
         try {
             savedefaults();
         } catch (const settingsfile::WriteError& e) {
-            App::Event_UnhandledException(e.message());
+            // A room waiting for its clock must learn how to go on without
+            // the file.
+            App::Event_UnhandledException(
+                e.message() +
+                QStringLiteral(" A tournament can start without saving its settings: turn off "
+                               "\"Save All Settings When Tournament Starts\" in the window "
+                               "\"Kestrova Prefs\" (File menu, \"Preferences...\"), then "
+                               "press \"Start Tournament\" again."));
             return;
         }
     }

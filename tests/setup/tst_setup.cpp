@@ -21,6 +21,7 @@
 #include "unixsocket.h"
 #include "watchdog.h"
 #include "worksheet/tablelayout.h"
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -55,8 +56,14 @@ QStringList readLines(const QString& path) {
     return l;
 }
 
+// Whatever a case left there: a link or a file goes itself, never what a
+// link leads to.
 void removeDataFolder() {
-    QDir(defaults::dataFolder()).removeRecursively();
+    const QFileInfo data(defaults::dataFolder());
+    if (data.isSymLink() || (data.exists() && !data.isDir()))
+        QFile::remove(data.filePath());
+    else
+        QDir(data.filePath()).removeRecursively();
 }
 
 // Stands in for the clock in the quit flow: it refuses the application's
@@ -97,6 +104,8 @@ class TestSetup : public QObject {
     void openAndSaveSettingsCommands();
     void saveRefusesWhatIsNoOrdinaryFile_data();
     void saveRefusesWhatIsNoOrdinaryFile();
+    void savesLandWhereTheirLinksLead_data();
+    void savesLandWhereTheirLinksLead();
     void tournamentEndRestoresStartSettings();
     void menuCommandsAndActivation();
     void quitIsRefusedWhileClockIsOpen();
@@ -539,7 +548,27 @@ void TestSetup::startTournamentWhenSaveFails() {
     QCOMPARE(fake->messages.size(), 1);
     QCOMPARE(fake->messages[0].icon, platform::Icon::Stop);
     QVERIFY(fake->messages[0].text.contains(QStringLiteral("could not be saved")));
+    QVERIFY2(fake->messages[0].text.endsWith(
+                 QStringLiteral(" A tournament can start without saving its settings: turn off "
+                                "\"Save All Settings When Tournament Starts\" in the window "
+                                "\"Kestrova Prefs\" (File menu, \"Preferences...\"), then press "
+                                "\"Start Tournament\" again.")),
+             qPrintable(fake->messages[0].text));
     QCOMPARE(variables::startingplayers, qint64(0));
+    // Doing as the box says starts the tournament.
+    MenuBar1::shared()->dispatch("FilePreferences", w);
+    QVERIFY(prefs::current());
+    QCOMPARE(prefs::current()->windowTitle(), QStringLiteral("Kestrova Prefs"));
+    auto* box = prefs::current()->findChild<QCheckBox*>(QStringLiteral("CheckBox1"));
+    QCOMPARE(box->text(), QStringLiteral("Save All Settings When Tournament Starts"));
+    QVERIFY(box->isChecked());
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+    QVERIFY(!box->isChecked());
+    QTest::mouseClick(prefs::current()->findChild<QWidget*>(QStringLiteral("PushButton1")),
+                      Qt::LeftButton);
+    QTest::mouseClick(w->findChild<QWidget*>(QStringLiteral("start")), Qt::LeftButton);
+    QVERIFY(variables::gameon);
+    QCOMPARE(fake->messages.size(), 1);
     QFile::remove(defaults::dataFolder());
 }
 
@@ -592,12 +621,18 @@ void TestSetup::saveRefusesWhatIsNoOrdinaryFile_data() {
         << "start"
         << "link to fifo"
         << "The settings could not be saved to \"SAVE\": It is a link to \"DIR/pipe\", a FIFO, "
-           "not an ordinary file; both are left as they are.";
+           "not an ordinary file; both are left as they are. A tournament can start without saving "
+           "its settings: turn off "
+           "\"Save All Settings When Tournament Starts\" in the window \"Kestrova Prefs\" (File "
+           "menu, \"Preferences...\"), then press \"Start Tournament\" again.";
     QTest::newRow("Start, auto-save a link to nothing")
         << "start"
         << "dangling"
         << "The settings could not be saved to \"SAVE\": It is a link to \"DIR/nothing\", which "
-           "does not exist; the link is left as it is.";
+           "does not exist; the link is left as it is. A tournament can start without saving its "
+           "settings: turn off "
+           "\"Save All Settings When Tournament Starts\" in the window \"Kestrova Prefs\" (File "
+           "menu, \"Preferences...\"), then press \"Start Tournament\" again.";
     QTest::newRow("Save As onto a socket")
         << "save as"
         << "socket"
@@ -668,6 +703,80 @@ void TestSetup::saveRefusesWhatIsNoOrdinaryFile() {
                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
              QStringList());
     QFile::remove(save);
+}
+
+void TestSetup::savesLandWhereTheirLinksLead_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("decoy"); // a file where the link's text leads from the folder's name
+    QTest::newRow("Start, nothing at the named place") << "start" << false;
+    QTest::newRow("Start, a file at the named place") << "start" << true;
+    QTest::newRow("Save As, nothing at the named place") << "save as" << false;
+    QTest::newRow("Save As, a file at the named place") << "save as" << true;
+}
+
+// The folder of the settings is kept elsewhere and reached through a link,
+// and the settings file in it is a relative link up and across
+// ("../shared/..."). The save writes the file that a read of the name opens,
+// the links are followed as the system follows them; the place the text
+// would name from the folder's link is left as it was.
+void TestSetup::savesLandWhereTheirLinksLead() {
+    QFETCH(QString, command);
+    QFETCH(bool, decoy);
+    platform::FakeGuard fake;
+    Window1* w = Window1::reach();
+    w->show();
+    const bool start = command == QLatin1String("start");
+    const QString dir =
+        QFileInfo(testenv::freshDir(QStringLiteral("linkedsave"))).canonicalFilePath();
+    const QString named = start ? defaults::dataFolder() : dir + QStringLiteral("/documents");
+    const QString real = dir + QStringLiteral("/kept/kestrova");
+    const QString name =
+        start ? QStringLiteral("allsettings.config") : QStringLiteral("friday.kvr");
+    const QString file = named + QLatin1Char('/') + name;
+    const QString target = dir + QStringLiteral("/kept/shared/") + name;
+    const QString textPlace = QFileInfo(named).absolutePath() + QStringLiteral("/shared/") + name;
+    const auto tidy = qScopeGuard([&] {
+        QFile::remove(named); // the link itself
+        QFile::remove(textPlace);
+        QDir().rmdir(QFileInfo(textPlace).path());
+        QDir(dir).removeRecursively();
+    });
+    QVERIFY(QDir().mkpath(real));
+    removeDataFolder(); // the one the window made
+    QVERIFY(QFile::link(real, named));
+    QVERIFY(QFile::link(QStringLiteral("../shared/") + name, real + QLatin1Char('/') + name));
+    testenv::writeFile(target, "1.0 - Kestrova Data File\nold\n");
+    if (decoy) testenv::writeFile(textPlace, "not the settings\n");
+
+    variables::welcometext = QStringLiteral("Friday Deepstack");
+    if (start) {
+        QTest::mouseClick(w->findChild<QWidget*>(QStringLiteral("start")), Qt::LeftButton);
+        QVERIFY(variables::gameon);
+    } else {
+        fake->saveAnswers.enqueue(file);
+        MenuBar1::shared()->dispatch("FileSaveAllSettings", w);
+    }
+    QCOMPARE(fake->messageTexts(), QStringList());
+    QVERIFY(QFileInfo(named).isSymLink());
+    QVERIFY(QFileInfo(file).isSymLink());
+    QFile saved(target);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll().split('\n').value(settingsline::at(settingsline::welcometext)),
+             QByteArray("Friday Deepstack"));
+    if (decoy) {
+        QFile other(textPlace);
+        QVERIFY(other.open(QIODevice::ReadOnly));
+        QCOMPARE(other.readAll(), QByteArray("not the settings\n"));
+    } else {
+        QVERIFY(!QFileInfo::exists(textPlace));
+    }
+    // The name reads back what was saved.
+    variables::welcometext = QStringLiteral("Changed since");
+    if (start)
+        windows::endTournament(windows::Ending::Exit);
+    else
+        w->ReadSettings(file);
+    QCOMPARE(variables::welcometext, QStringLiteral("Friday Deepstack"));
 }
 
 // Start, change a setting during the tournament, end: the settings of the
