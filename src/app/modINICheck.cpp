@@ -1,4 +1,5 @@
 #include "app/modINICheck.h"
+#include "platform/linkpath.h"
 #include "platform/safefile.h"
 #include "platform/savefile.h"
 #include "settings/FileTypes.h"
@@ -75,15 +76,23 @@ void copyFile(const QString& from, const QString& to, Budget& budget) {
     budget.bytes -= copied;
 }
 
-// A symbolic link is copied as the same link, never followed: links to a
-// folder above would otherwise copy without end. Only folders, ordinary
-// files and links are copied; a FIFO or a device is passed over.
-void copyLink(const QString& from, const QString& to) {
+// A symbolic link is copied as a link, never followed: links to a folder
+// above would otherwise copy without end. Only folders, ordinary files and
+// links are copied; a FIFO or a device is passed over. A link the program
+// reads through (the auto-save file, a settings document) must still lead to
+// the director's file from its new place: a relative one is copied as where
+// it leads, read from the old folder's real place. Other links keep their
+// text, so links within the folder lead within the copy.
+void copyLink(const QString& from, const QString& to, bool readThrough) {
     QByteArray target(4096, '\0');
     const ssize_t n =
         ::readlink(QFile::encodeName(from).constData(), target.data(), size_t(target.size()));
     if (n <= 0 || n >= target.size()) return;
     target.truncate(int(n));
+    if (readThrough && !target.startsWith('/')) {
+        target = QFile::encodeName(platform::linkLeadsTo(from));
+        if (target.isEmpty()) return;
+    }
     ::symlink(target.constData(), QFile::encodeName(to).constData());
 }
 
@@ -199,13 +208,14 @@ std::vector<QString> copyOrder(const QString& path, const ReadFirst* readFirst) 
 }
 
 // Copies as much as it can; an item that fails does not stop the others.
+// readThrough: the item is one the program reads (see copyLink).
 void copyItem(const QString& from, const QString& to, int depth, Budget& budget,
-              const ReadFirst* readFirst = nullptr) {
+              const ReadFirst* readFirst = nullptr, bool readThrough = false) {
     struct stat st {};
     if (::lstat(QFile::encodeName(from).constData(), &st) != 0) return;
     switch (kindOf(st)) {
     case Kind::Link:
-        copyLink(from, to);
+        copyLink(from, to, readThrough);
         return;
     case Kind::File:
         copyFile(from, to, budget);
@@ -221,7 +231,11 @@ void copyItem(const QString& from, const QString& to, int depth, Budget& budget,
         // Every item counts, whether it is copied or passed over.
         if (budget.items <= 0) return;
         --budget.items;
-        copyItem(QDir(from).filePath(name), QDir(to).filePath(name), depth + 1, budget);
+        const QByteArray native = QFile::encodeName(name);
+        const bool read = readFirst && (native == readFirst->autoSave ||
+                                        isDocumentName(native.constData(), readFirst->extension));
+        copyItem(QDir(from).filePath(name), QDir(to).filePath(name), depth + 1, budget, nullptr,
+                 read);
     }
 }
 

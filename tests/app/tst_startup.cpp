@@ -82,6 +82,7 @@ class TestStartup : public QObject {
     void handOverPastHeldConnectionsReachesTheRunningProgram();
     void oldSettingsFileIsNotCopiedAsTheDataFolder();
     void oldSettingsListedPastTheItemCapAreCopied();
+    void oldSettingsThroughARelativeLinkAreCarriedOver();
     void dataFolderInTheWayIsNamed_data();
     void dataFolderInTheWayIsNamed();
     void lockedDataFolderIsNamedOnlyWhenSavesFail_data();
@@ -353,6 +354,64 @@ void TestStartup::oldSettingsListedPastTheItemCapAreCopied() {
                  .size(),
              10000);
     QDir(old).removeRecursively();
+}
+
+// An old data folder whose auto-save file and a settings document are
+// relative links to the director's files kept outside it: from the new
+// folder the links still lead there, the first start reads the settings
+// through the link, and a Start saves through it into that file.
+void TestStartup::oldSettingsThroughARelativeLinkAreCarriedOver() {
+    const QString old = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                        QStringLiteral("/Kestrova");
+    QDir(old).removeRecursively();
+    QVERIFY(QDir().mkpath(old));
+    const QString sync = testenv::freshDir(QStringLiteral("sync"));
+    const auto tidy = qScopeGuard([&] {
+        QDir(old).removeRecursively();
+        QDir(sync).removeRecursively();
+    });
+    QStringList lines = fixtures::defaultLines();
+    lines[settingsline::at(settingsline::welcometext)] = QStringLiteral("Friday Deepstack");
+    QDir(defaults::dataFolder()).removeRecursively(); // which the defaults made
+    const QString settings = sync + QStringLiteral("/kestrova.config");
+    testenv::writeFile(settings, fixtures::joined(lines));
+    const QString friday = sync + QStringLiteral("/friday.kvr");
+    testenv::writeFile(friday, "1.0 - Kestrova Data File\nfriday\n");
+    // "../../sync/kestrova.config": from the new folder it would lead
+    // nowhere.
+    for (const QString& f : {settings, friday})
+        QVERIFY(QFile::link(QDir(old).relativeFilePath(f),
+                            old + (f == settings ? QStringLiteral("/allsettings.config")
+                                                 : QStringLiteral("/friday.kvr"))));
+    QVERIFY(QFileInfo(old + QStringLiteral("/allsettings.config"))
+                .symLinkTarget()
+                .endsWith(QStringLiteral("sync/kestrova.config")));
+
+    const auto running = startup::begin({QStringLiteral("kestrova")}, name);
+    QVERIFY(running);
+    QCOMPARE((*fake)->messageTexts(), QStringList());
+    QCOMPARE(variables::welcometext, QStringLiteral("Friday Deepstack"));
+    const QString data = defaults::dataFolder();
+    for (const auto& [copy, real] :
+         {std::pair{data + QStringLiteral("/allsettings.config"), settings},
+          std::pair{data + QStringLiteral("/friday.kvr"), friday}}) {
+        QVERIFY2(QFileInfo(copy).isSymLink(), qPrintable(copy));
+        QCOMPARE(QFileInfo(copy).canonicalFilePath(), QFileInfo(real).canonicalFilePath());
+    }
+
+    variables::welcometext = QStringLiteral("Saturday Turbo");
+    QTest::mouseClick(Window1::current()->findChild<QWidget*>(QStringLiteral("start")),
+                      Qt::LeftButton);
+    QCOMPARE((*fake)->messageTexts(), QStringList());
+    QVERIFY(variables::gameon);
+    QVERIFY(QFileInfo(data + QStringLiteral("/allsettings.config")).isSymLink());
+    QFile f(settings);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> written = f.readAll().split('\n');
+    QCOMPARE(written.value(settingsline::at(settingsline::welcometext)),
+             QByteArray("Saturday Turbo"));
+    windows::endTournament(windows::Ending::Exit);
+    QCOMPARE(variables::welcometext, QStringLiteral("Saturday Turbo"));
 }
 
 void TestStartup::dataFolderInTheWayIsNamed_data() {
