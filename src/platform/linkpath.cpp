@@ -17,11 +17,8 @@ constexpr qsizetype maxLinkText = PATH_MAX;
 // The folder a name stands in, resolved by the system, and the last name.
 // An empty folder when it cannot be resolved.
 QByteArray realFolder(const QByteArray& path, QByteArray& name) {
-    const qsizetype slash = path.lastIndexOf('/');
-    name = path.mid(slash + 1);
-    const QByteArray folder = slash < 0    ? QByteArray(".")
-                              : slash == 0 ? QByteArray("/")
-                                           : path.left(slash);
+    name = path.mid(path.lastIndexOf('/') + 1);
+    const QByteArray folder = QFile::encodeName(folderOf(QFile::decodeName(path)));
     char* resolved = ::realpath(folder.constData(), nullptr);
     if (!resolved) return {};
     QByteArray out(resolved);
@@ -53,6 +50,13 @@ QByteArray fromRealFolder(QByteArray folder, const QByteArray& text) {
 }
 
 } // namespace
+
+QString folderOf(const QString& path) {
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    if (slash < 0) return QStringLiteral(".");
+    if (slash == 0) return QStringLiteral("/");
+    return path.left(slash);
+}
 
 QString realPlace(const QString& path) {
     QByteArray name;

@@ -22,4 +22,8 @@ QString realPlace(const QString& path);
 // link or its text or its folder cannot be read.
 QString linkLeadsTo(const QString& path);
 
+// The folder part of path as written, nothing tidied away: "." for a bare
+// name, "/" for a name at the root. The system finds it as it finds path.
+QString folderOf(const QString& path);
+
 } // namespace platform

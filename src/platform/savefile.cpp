@@ -84,12 +84,7 @@ Target settle(const QString& path) {
 // exists, may be written, and its folder may not take a new name.
 bool folderRefusesButFileTakes(const QString& path) {
     if (!writableInPlace(path)) return false;
-    // The folder as written, not tidied: the system finds it as it finds path.
-    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-    const QString folder = slash < 0    ? QStringLiteral(".")
-                           : slash == 0 ? QStringLiteral("/")
-                                        : path.left(slash);
-    return ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0;
+    return ::access(QFile::encodeName(folderOf(path)).constData(), W_OK | X_OK) != 0;
 }
 
 // Whether the name still leads where it led, to an ordinary file or to
