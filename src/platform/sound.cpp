@@ -217,6 +217,12 @@ void endDecoding(SoundState& st) {
     st.decoding = false;
     if (QAudioDecoder* decoder = st.decoder) {
         decoder->stop();
+        // The decoder asks for the file's bytes through the event loop: a
+        // request made before the stop still comes, and would push the next
+        // bytes into the stopped pipeline (Qt then warns "push buffer wrong
+        // state"). A closed device is at its end, so that request gives
+        // nothing.
+        if (QIODevice* source = decoder->sourceDevice()) source->close();
         decoder->deleteLater();
     }
     const int waiting = std::exchange(st.waiting, 0);
@@ -239,8 +245,14 @@ void startDecoding(QByteArray bytes, const std::shared_ptr<SoundState>& st, QObj
 
     auto finish = [st] { endDecoding(*st); };
     QObject::connect(decoder, &QAudioDecoder::bufferReady, decoder, [decoder, st, finish] {
+        // Buffers announced before decoding ended still arrive, queued from
+        // the decoder's thread, after the stop has let go of them. Reading
+        // one then takes Qt 6.4's count of waiting buffers below zero, and
+        // every read after that pulls from a sink that is gone: six
+        // GStreamer CRITICAL lines each.
+        if (!st->decoding) return;
         const QAudioBuffer b = decoder->read();
-        if (!st->decoding || !b.isValid()) return;
+        if (!b.isValid()) return;
         if (b.format() != playFormat()) {
             finish(); // a decoder that ignores the format asked for gives nothing usable
             return;

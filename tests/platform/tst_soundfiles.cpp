@@ -8,8 +8,10 @@
 #include "unixsocket.h"
 #include "watchdog.h"
 #include <QDir>
+#include <QTemporaryFile>
 #include <QtEndian>
 #include <QtTest>
+#include <cstdio>
 #include <unistd.h>
 
 namespace {
@@ -52,6 +54,61 @@ void writeCountingWav(const QString& path, qint64 seconds) {
     testenv::writeFile(path, head + data);
 }
 
+// An MP3 file of silence: MPEG-1 Layer III frames, 128 kbit/s, 48 kHz
+// stereo (384 bytes and 1152 samples each), all zeros after the header,
+// which a decoder takes for silence. No encoder needed.
+void writeSilentMp3(const QString& path, qint64 seconds) {
+    QByteArray frame(384, '\0');
+    frame[0] = char(0xFF);
+    frame[1] = char(0xFB);
+    frame[2] = char(0x94);
+    testenv::writeFile(path, frame.repeated(qsizetype(seconds * 48000 / 1152)));
+}
+
+// Catches what the program prints from its making until text(): GLib's
+// messages (GStreamer's CRITICAL lines) go straight to stderr, Qt's through
+// the message handler, which QtTest would otherwise keep in its own log.
+class ErrorOutput {
+  public:
+    ErrorOutput() {
+        if (!file_.open()) qFatal("cannot make a file for the error output");
+        std::fflush(stderr);
+        saved_ = ::dup(STDERR_FILENO);
+        if (saved_ < 0 || ::dup2(file_.handle(), STDERR_FILENO) < 0)
+            qFatal("cannot catch the error output");
+        previous_ = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& message) {
+                std::fprintf(stderr, "%s\n", qPrintable(message));
+            });
+    }
+    ~ErrorOutput() { release(); }
+    ErrorOutput(const ErrorOutput&) = delete;
+    ErrorOutput& operator=(const ErrorOutput&) = delete;
+
+    // Ends the catch: what was printed, which is also passed on to where the
+    // output went before, so that the test's log still shows it.
+    QByteArray text() {
+        release();
+        file_.seek(0);
+        const QByteArray printed = file_.readAll();
+        std::fputs(printed.constData(), stderr);
+        return printed;
+    }
+
+  private:
+    void release() {
+        if (saved_ < 0) return;
+        qInstallMessageHandler(previous_);
+        std::fflush(stderr);
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+        saved_ = -1;
+    }
+    QTemporaryFile file_;
+    int saved_ = -1;
+    QtMessageHandler previous_ = nullptr;
+};
+
 // The decoder hands each piece over through the event loop and waits until
 // it is taken, so the wait runs the loop without pause (QTest::qWaitFor
 // pauses between its rounds).
@@ -79,6 +136,8 @@ class TestSoundFiles : public QObject {
     void everyFormatDecodesWhole();
     void keepsTheFirstMinute_data();
     void keepsTheFirstMinute();
+    void stopsQuietlyAtTheMinute_data();
+    void stopsQuietlyAtTheMinute();
     void swappedFilePlaysTheChosenSound_data();
     void swappedFilePlaysTheChosenSound();
 };
@@ -137,6 +196,41 @@ void TestSoundFiles::keepsTheFirstMinute() {
     QCOMPARE(qFromLittleEndian<qint16>(samples.constData()), qint16(0));
     QCOMPARE(qFromLittleEndian<qint16>(samples.constData() + 4 * lastFrame),
              qint16(lastFrame & 0x7fff));
+}
+
+void TestSoundFiles::stopsQuietlyAtTheMinute_data() {
+    QTest::addColumn<QString>("format");
+    // A WAV decodes as fast as its bytes are handed over: the stop comes
+    // while the decoder still asks for more. An MP3 decodes ahead: the stop
+    // comes with decoded buffers still announced.
+    QTest::newRow("wav, 90 s") << QStringLiteral("wav");
+    QTest::newRow("mp3, 90 s") << QStringLiteral("mp3");
+}
+
+// Decoding stopped at the minute is stopped for good: nothing more is read
+// from the decoder, nor fed to it, which GStreamer and Qt would complain of.
+void TestSoundFiles::stopsQuietlyAtTheMinute() {
+    QFETCH(QString, format);
+    const QString path =
+        testenv::freshDir(QStringLiteral("quiet")) + QStringLiteral("/long.") + format;
+    if (format == QLatin1String("wav"))
+        writeCountingWav(path, 90);
+    else
+        writeSilentMp3(path, 90);
+    ErrorOutput output;
+    platform::SoundRef sound = loadDecoded(path);
+    // Everything queued before the stop (the decoder's thread is done by
+    // then) is handled now.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    const QByteArray printed = output.text();
+    QVERIFY(sound);
+    QVERIFY(sound->decoded());
+    QCOMPARE(qint64(sound->samples().size()), 60 * kBytesPerSecond);
+    QByteArrayList complaints;
+    for (const QByteArray& line : printed.split('\n'))
+        if (line.contains("CRITICAL") || line.contains("QGstAppSrc")) complaints << line;
+    QVERIFY2(complaints.isEmpty(), complaints.join('\n').constData());
 }
 
 void TestSoundFiles::swappedFilePlaysTheChosenSound_data() {
