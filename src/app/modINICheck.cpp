@@ -84,15 +84,10 @@ void copyFile(const QString& from, const QString& to, Budget& budget) {
 // it leads, read from the old folder's real place. Other links keep their
 // text, so links within the folder lead within the copy.
 void copyLink(const QString& from, const QString& to, bool readThrough) {
-    QByteArray target(4096, '\0');
-    const ssize_t n =
-        ::readlink(QFile::encodeName(from).constData(), target.data(), size_t(target.size()));
-    if (n <= 0 || n >= target.size()) return;
-    target.truncate(int(n));
-    if (readThrough && !target.startsWith('/')) {
+    QByteArray target = platform::linkText(from);
+    if (readThrough && !target.isEmpty() && !target.startsWith('/'))
         target = QFile::encodeName(platform::linkLeadsTo(from));
-        if (target.isEmpty()) return;
-    }
+    if (target.isEmpty()) return;
     ::symlink(target.constData(), QFile::encodeName(to).constData());
 }
 

@@ -14,12 +14,10 @@ namespace {
 // system follows either.
 constexpr qsizetype maxLinkText = PATH_MAX;
 
-// The folder a name stands in, resolved by the system, and the last name.
-// An empty folder when it cannot be resolved.
-QByteArray realFolder(const QByteArray& path, QByteArray& name) {
-    name = path.mid(path.lastIndexOf('/') + 1);
-    const QByteArray folder = QFile::encodeName(folderOf(QFile::decodeName(path)));
-    char* resolved = ::realpath(folder.constData(), nullptr);
+// The folder path stands in, resolved by the system; empty when it cannot
+// be resolved.
+QByteArray realFolder(const QString& path) {
+    char* resolved = ::realpath(QFile::encodeName(folderOf(path)).constData(), nullptr);
     if (!resolved) return {};
     QByteArray out(resolved);
     std::free(resolved);
@@ -59,15 +57,15 @@ QString folderOf(const QString& path) {
 }
 
 QString realPlace(const QString& path) {
-    QByteArray name;
-    const QByteArray folder = realFolder(QFile::encodeName(path), name);
+    const QByteArray name = QFile::encodeName(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1));
+    const QByteArray folder = realFolder(path);
     // A name that is no name of its own ("", ".", "..") stays as written:
     // it means the folder itself, or its parent.
     if (folder.isEmpty() || name.isEmpty() || name == "." || name == "..") return path;
     return QFile::decodeName(folder.endsWith('/') ? folder + name : folder + '/' + name);
 }
 
-QString linkLeadsTo(const QString& path) {
+QByteArray linkText(const QString& path) {
     const QByteArray native = QFile::encodeName(path);
     QByteArray text(maxLinkText + 1, '\0');
     ssize_t n = -1;
@@ -76,9 +74,13 @@ QString linkLeadsTo(const QString& path) {
     } while (n < 0 && errno == EINTR);
     if (n <= 0 || n > maxLinkText) return {};
     text.truncate(qsizetype(n));
-    if (text.startsWith('/')) return QFile::decodeName(text);
-    QByteArray name;
-    const QByteArray folder = realFolder(native, name);
+    return text;
+}
+
+QString linkLeadsTo(const QString& path) {
+    const QByteArray text = linkText(path);
+    if (text.isEmpty() || text.startsWith('/')) return QFile::decodeName(text);
+    const QByteArray folder = realFolder(path);
     if (folder.isEmpty()) return {};
     return QFile::decodeName(fromRealFolder(folder, text));
 }

@@ -4,6 +4,7 @@
 // of its own, ".." in the link's text leads above where the folder really
 // is, not above the name it was reached by. Joining the texts and tidying
 // the ".." away, as path arithmetic does, ends somewhere else.
+#include <QByteArray>
 #include <QString>
 
 namespace platform {
@@ -14,6 +15,10 @@ namespace platform {
 // a read and a write of this name reach. The path unchanged when its folder
 // cannot be resolved (missing, or not to be looked into).
 QString realPlace(const QString& path);
+
+// The text of the link at path, byte for byte; empty when path is no link
+// or its text cannot be read.
+QByteArray linkText(const QString& path);
 
 // Where the link at path leads: its text as it stands when absolute, and
 // when relative that text read from the folder the link really stands in,
