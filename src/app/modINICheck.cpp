@@ -10,11 +10,13 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace modINICheck {
@@ -76,17 +78,62 @@ void copyFile(const QString& from, const QString& to, Budget& budget) {
     budget.bytes -= copied;
 }
 
+// Where path leads once the system has followed every link on the way and
+// at its end. Past a name that does not exist (or cannot be looked into) no
+// link can be followed, so the rest is taken as written, tidied. Empty when
+// nothing of it resolves.
+QString resolved(const QString& path) {
+    QString known = path;
+    QString rest;
+    for (;;) {
+        if (char* real = ::realpath(QFile::encodeName(known).constData(), nullptr)) {
+            QString out = QFile::decodeName(real);
+            std::free(real);
+            if (!rest.isEmpty()) out += QLatin1Char('/') + rest;
+            return QDir::cleanPath(out);
+        }
+        const QString folder = platform::folderOf(known);
+        if (folder == known || known.isEmpty()) return QString();
+        const QString name = known.mid(known.lastIndexOf(QLatin1Char('/')) + 1);
+        rest = rest.isEmpty() ? name : name + QLatin1Char('/') + rest;
+        known = folder;
+    }
+}
+
+// Where the link at path leads, relative to root (the old folder's real
+// place), when that lies inside root: "." for root itself. Null when it
+// leads out of root or cannot be read.
+QString leadsWithin(const QString& root, const QString& path) {
+    const QString leads = platform::linkLeadsTo(path);
+    if (leads.isEmpty()) return QString();
+    const QString place = resolved(leads);
+    if (place.isEmpty()) return QString();
+    if (place == root) return QStringLiteral(".");
+    const QString prefix = root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/');
+    if (!place.startsWith(prefix)) return QString();
+    return place.mid(prefix.size());
+}
+
 // A symbolic link is copied as a link, never followed: links to a folder
 // above would otherwise copy without end. Only folders, ordinary files and
 // links are copied; a FIFO or a device is passed over. A link the program
-// reads through (the auto-save file, a settings document) must still lead to
-// the director's file from its new place: a relative one is copied as where
-// it leads, read from the old folder's real place. Other links keep their
-// text, so links within the folder lead within the copy.
-void copyLink(const QString& from, const QString& to, bool readThrough) {
+// reads through (the auto-save file, a settings document) must lead to the
+// same file from its new place: one that leads within the old folder
+// (root) leads to that file within the copy, since the old folder is left
+// behind; a relative one that leads out is copied as where it leads, read
+// from the old folder's real place. Other links keep their text, so links
+// within the folder lead within the copy. Read-through links stand at the
+// top, so a path relative to root is a text from the link's own folder.
+void copyLink(const QString& from, const QString& to, const QString* root) {
     QByteArray target = platform::linkText(from);
-    if (readThrough && !target.isEmpty() && !target.startsWith('/'))
-        target = QFile::encodeName(platform::linkLeadsTo(from));
+    if (target.isEmpty()) return;
+    if (root) {
+        const QString within = leadsWithin(*root, from);
+        if (!within.isNull())
+            target = QFile::encodeName(within);
+        else if (!target.startsWith('/'))
+            target = QFile::encodeName(platform::linkLeadsTo(from));
+    }
     if (target.isEmpty()) return;
     ::symlink(target.constData(), QFile::encodeName(to).constData());
 }
@@ -145,24 +192,49 @@ bool isDocumentName(const char* name, const QByteArray& extension) {
 struct ReadFirst {
     QByteArray autoSave;  // its name
     QByteArray extension; // of the settings documents
+    QString root;         // the old folder's real place
 };
 
+// Whether the folder at path holds an entry of that name which the copy
+// takes.
+bool holds(const QString& path, const QString& name) {
+    struct stat st {};
+    const QByteArray file = QFile::encodeName(QDir(path).filePath(name));
+    return ::lstat(file.constData(), &st) == 0 && kindOf(st) != Kind::Other;
+}
+
+// The first name of a path relative to a folder, and the rest below it.
+std::pair<QString, QString> splitFirst(const QString& relative) {
+    const qsizetype slash = relative.indexOf(QLatin1Char('/'));
+    if (slash < 0) return {relative, QString()};
+    return {relative.left(slash), relative.mid(slash + 1)};
+}
+
 // The names of a folder in the order they are copied: what the program
-// reads first (only at the top, given readFirst), then the folder's own
-// files before its subfolders, each by name. More than the whole item
-// budget are not kept: the rest could not be copied anyway.
-std::vector<QString> copyOrder(const QString& path, const ReadFirst* readFirst) {
+// reads first (only at the top, given readFirst), then the first name of
+// `ahead` (the path to the file the auto-save leads to), then the settings
+// documents (only at the top), then the folder's own files before its
+// subfolders, each by name. More than the whole item budget are not kept:
+// the rest could not be copied anyway.
+std::vector<QString> copyOrder(const QString& path, const ReadFirst* readFirst,
+                               const QString& ahead) {
     std::vector<QString> order;
+    // Looked up by their names: wherever the listing puts them, they come
+    // first.
     if (readFirst) {
-        // Looked up by its name: wherever the listing puts it, it comes first.
+        const QString autoSave = QFile::decodeName(readFirst->autoSave);
         struct stat st {};
-        const QByteArray file =
-            QFile::encodeName(QDir(path).filePath(QFile::decodeName(readFirst->autoSave)));
+        const QByteArray file = QFile::encodeName(QDir(path).filePath(autoSave));
         const Kind k = ::lstat(file.constData(), &st) == 0 ? kindOf(st) : Kind::Other;
-        if (k == Kind::File || k == Kind::Link)
-            order.push_back(QFile::decodeName(readFirst->autoSave));
+        if (k == Kind::File || k == Kind::Link) order.push_back(autoSave);
     }
-    const bool autoSaveTaken = !order.empty();
+    const QString next = splitFirst(ahead).first;
+    if (!next.isEmpty() && next != QLatin1String(".") && next != QLatin1String("..") &&
+        std::find(order.begin(), order.end(), next) == order.end() && holds(path, next))
+        order.push_back(next);
+    std::vector<QByteArray> taken;
+    for (const QString& name : order)
+        taken.push_back(QFile::encodeName(name));
     DIR* folder = openFolder(path);
     if (!folder) return order;
     std::vector<QString> documents;
@@ -178,8 +250,8 @@ std::vector<QString> copyOrder(const QString& path, const ReadFirst* readFirst) 
         const char* name = e->d_name;
         if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) continue;
         ++read;
+        if (std::find(taken.begin(), taken.end(), name) != taken.end()) continue;
         if (readFirst) {
-            if (autoSaveTaken && readFirst->autoSave == name) continue;
             if (isDocumentName(name, readFirst->extension)) {
                 const Kind k = kindOf(folder, e);
                 if (k == Kind::File || k == Kind::Link) {
@@ -203,14 +275,18 @@ std::vector<QString> copyOrder(const QString& path, const ReadFirst* readFirst) 
 }
 
 // Copies as much as it can; an item that fails does not stop the others.
-// readThrough: the item is one the program reads (see copyLink).
+// readFirst: given for the old folder itself. ahead: the path, below this
+// folder, to the file the auto-save leads to, copied before the rest.
+// readThroughRoot: given when the item is one the program reads (see
+// copyLink).
 void copyItem(const QString& from, const QString& to, int depth, Budget& budget,
-              const ReadFirst* readFirst = nullptr, bool readThrough = false) {
+              const ReadFirst* readFirst, const QString& ahead,
+              const QString* readThroughRoot = nullptr) {
     struct stat st {};
     if (::lstat(QFile::encodeName(from).constData(), &st) != 0) return;
     switch (kindOf(st)) {
     case Kind::Link:
-        copyLink(from, to, readThrough);
+        copyLink(from, to, readThroughRoot);
         return;
     case Kind::File:
         copyFile(from, to, budget);
@@ -222,7 +298,8 @@ void copyItem(const QString& from, const QString& to, int depth, Budget& budget,
     }
     if (depth > maxDepth) return;
     if (!QDir().mkdir(to)) return;
-    for (const QString& name : copyOrder(from, readFirst)) {
+    const auto [next, below] = splitFirst(ahead);
+    for (const QString& name : copyOrder(from, readFirst, ahead)) {
         // Every item counts, whether it is copied or passed over.
         if (budget.items <= 0) return;
         --budget.items;
@@ -230,7 +307,7 @@ void copyItem(const QString& from, const QString& to, int depth, Budget& budget,
         const bool read = readFirst && (native == readFirst->autoSave ||
                                         isDocumentName(native.constData(), readFirst->extension));
         copyItem(QDir(from).filePath(name), QDir(to).filePath(name), depth + 1, budget, nullptr,
-                 read);
+                 name == next ? below : QString(), read ? &readFirst->root : nullptr);
     }
 }
 
@@ -263,8 +340,13 @@ void CheckINILocation(const QString& name) {
         QDir().mkpath(dataBase);
         Budget budget;
         const ReadFirst readFirst{QFile::encodeName(autoSaveName()),
-                                  QFile::encodeName(FileTypes::VantoroVantoro()->Extensions)};
-        copyItem(real, target, 0, budget, &readFirst);
+                                  QFile::encodeName(FileTypes::VantoroVantoro()->Extensions), real};
+        // An auto-save that leads to a file of the folder is no use without
+        // that file, however many entries the folder lists before it.
+        const QString autoSave = QDir(real).filePath(autoSaveName());
+        const QString ahead =
+            QFileInfo(autoSave).isSymLink() ? leadsWithin(real, autoSave) : QString();
+        copyItem(real, target, 0, budget, &readFirst, ahead);
     } catch (...) {
         // Nothing found or nothing copied: the program goes on without it.
     }

@@ -8,8 +8,10 @@ namespace modINICheck {
 // no item of that name, and only when the old item is a folder. Only
 // folders, links (as links) and ordinary files the program could read back
 // are copied, within caps on depth, bytes and items (see the README for what
-// stays behind); the auto-save file and the settings documents at the top
-// come first, whatever order the folder lists them in. Every failure is
+// stays behind); the auto-save file, the file of the folder it leads to
+// when it is a link, and the settings documents at the top come first,
+// whatever order the folder lists them in. An auto-save or document link
+// that leads within the old folder leads within the copy. Every failure is
 // silent.
 void CheckINILocation(const QString& name);
 

@@ -81,8 +81,11 @@ class TestStartup : public QObject {
     void unansweredHandOverOpensTheDocumentHere();
     void handOverPastHeldConnectionsReachesTheRunningProgram();
     void oldSettingsFileIsNotCopiedAsTheDataFolder();
+    void oldSettingsListedPastTheItemCapAreCopied_data();
     void oldSettingsListedPastTheItemCapAreCopied();
     void oldSettingsThroughARelativeLinkAreCarriedOver();
+    void oldLinksWithinTheFolderLeadWithinTheCopy_data();
+    void oldLinksWithinTheFolderLeadWithinTheCopy();
     void dataFolderInTheWayIsNamed_data();
     void dataFolderInTheWayIsNamed();
     void lockedDataFolderIsNamedOnlyWhenSavesFail_data();
@@ -290,10 +293,18 @@ void TestStartup::oldSettingsFileIsNotCopiedAsTheDataFolder() {
     f.remove();
 }
 
+void TestStartup::oldSettingsListedPastTheItemCapAreCopied_data() {
+    QTest::addColumn<bool>("linked"); // the auto-save a link to mine.config
+    QTest::newRow("the auto-save a file") << false;
+    QTest::newRow("the auto-save a link to a file of the folder") << true;
+}
+
 // An old data folder of many files, the settings listed past the first
 // 10,000 names: the first start still has them, with no box, and the copy
-// still stops at 10,000 items.
+// still stops at 10,000 items. An auto-save that is a link brings the file
+// it leads to along.
 void TestStartup::oldSettingsListedPastTheItemCapAreCopied() {
+    QFETCH(bool, linked);
     const QString old = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
                         QStringLiteral("/Kestrova");
     QDir(old).removeRecursively();
@@ -319,20 +330,30 @@ void TestStartup::oldSettingsListedPastTheItemCapAreCopied() {
     // reverse order, has them past the first 10,001. A listing by a hash of
     // the names puts them anywhere, so more files go in until it does.
     QVERIFY(addFillers(10001));
-    testenv::writeFile(old + QStringLiteral("/allsettings.config"), autoSaved);
+    const QString settings =
+        linked ? QStringLiteral("mine.config") : QStringLiteral("allsettings.config");
+    testenv::writeFile(old + QLatin1Char('/') + settings, autoSaved);
+    if (linked)
+        QVERIFY(QFile::link(QStringLiteral("./mine.config"),
+                            old + QStringLiteral("/allsettings.config")));
     for (const QString& d : documents)
         testenv::writeFile(old + QLatin1Char('/') + d, saved);
     const int ceiling = 300000;
     for (;;) {
         QVERIFY(addFillers(fillers < 20002 ? 10001 : 20000));
-        const std::vector<int> before =
-            listedBefore(old, QStringList{QStringLiteral("allsettings.config")} + documents);
+        // The auto-save (and the file it leads to), then the documents.
+        QStringList names{QStringLiteral("allsettings.config")};
+        if (linked) names << settings;
+        const auto firstDocument = names.size();
+        const std::vector<int> before = listedBefore(old, names + documents);
         QVERIFY(std::find(before.begin(), before.end(), -1) == before.end());
-        if (before[0] > 10000 && *std::max_element(before.begin() + 1, before.end()) > 10000) break;
+        if (*std::min_element(before.begin(), before.begin() + firstDocument) > 10000 &&
+            *std::max_element(before.begin() + firstDocument, before.end()) > 10000)
+            break;
         if (fillers >= ceiling) {
             QDir(old).removeRecursively();
-            QSKIP("this file system lists the auto-save file, or every document, among the "
-                  "first 10,001 names even of 300,000: the copy's order cannot be shown here");
+            QSKIP("this file system lists the settings, or every document, among the first "
+                  "10,001 names even of 300,000: the copy's order cannot be shown here");
         }
     }
 
@@ -347,6 +368,8 @@ void TestStartup::oldSettingsListedPastTheItemCapAreCopied() {
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
     };
     QCOMPARE(contents(data + QStringLiteral("/allsettings.config")), autoSaved);
+    QCOMPARE(QFileInfo(data + QStringLiteral("/allsettings.config")).isSymLink(), linked);
+    if (linked) QCOMPARE(contents(data + QStringLiteral("/mine.config")), autoSaved);
     for (const QString& d : documents)
         QCOMPARE(contents(data + QLatin1Char('/') + d), saved);
     QCOMPARE(QDir(data)
@@ -410,6 +433,81 @@ void TestStartup::oldSettingsThroughARelativeLinkAreCarriedOver() {
     const QList<QByteArray> written = f.readAll().split('\n');
     QCOMPARE(written.value(settingsline::at(settingsline::welcometext)),
              QByteArray("Saturday Turbo"));
+    windows::endTournament(windows::Ending::Exit);
+    QCOMPARE(variables::welcometext, QStringLiteral("Saturday Turbo"));
+}
+
+void TestStartup::oldLinksWithinTheFolderLeadWithinTheCopy_data() {
+    // The texts of the old auto-save link (to mine.config) and of the
+    // document link (to real-friday.kvr); OLD is the old folder.
+    QTest::addColumn<QString>("autoSave");
+    QTest::addColumn<QString>("document");
+    QTest::newRow("./name") << "./mine.config"
+                            << "./real-friday.kvr";
+    QTest::newRow("bare name") << "mine.config"
+                               << "real-friday.kvr";
+    QTest::newRow("down a folder and back") << "sub/../mine.config"
+                                            << "sub/../real-friday.kvr";
+    QTest::newRow("up and into the folder by its name") << "../Kestrova/mine.config"
+                                                        << "../Kestrova/real-friday.kvr";
+    QTest::newRow("absolute, into the folder") << "OLD/mine.config"
+                                               << "OLD/real-friday.kvr";
+    QTest::newRow("to a link to the file") << "./current"
+                                           << "./real-friday.kvr";
+}
+
+// A director who points the auto-save at one of several settings files in
+// the old folder: after the first start it points at the copy of that file,
+// so the settings are saved in the new folder, and the old folder, copied
+// once and left, stays as it was. A document linked to a sibling likewise.
+void TestStartup::oldLinksWithinTheFolderLeadWithinTheCopy() {
+    QFETCH(QString, autoSave);
+    QFETCH(QString, document);
+    const QString old = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                        QStringLiteral("/Kestrova");
+    QDir(old).removeRecursively();
+    QVERIFY(QDir().mkpath(old + QStringLiteral("/sub")));
+    const auto tidy = qScopeGuard([&] { QDir(old).removeRecursively(); });
+    autoSave.replace(QStringLiteral("OLD"), old);
+    document.replace(QStringLiteral("OLD"), old);
+    QStringList lines = fixtures::defaultLines();
+    lines[settingsline::at(settingsline::welcometext)] = QStringLiteral("Sync Sunday");
+    testenv::writeFile(old + QStringLiteral("/mine.config"), fixtures::joined(lines));
+    lines[settingsline::at(settingsline::welcometext)] = QStringLiteral("Other Night");
+    testenv::writeFile(old + QStringLiteral("/other.config"), fixtures::joined(lines));
+    testenv::writeFile(old + QStringLiteral("/real-friday.kvr"),
+                       "1.0 - Kestrova Data File\nfriday\n");
+    QVERIFY(QFile::link(QStringLiteral("mine.config"), old + QStringLiteral("/current")));
+    QVERIFY(QFile::link(autoSave, old + QStringLiteral("/allsettings.config")));
+    QVERIFY(QFile::link(document, old + QStringLiteral("/friday.kvr")));
+    const QMap<QString, QString> before = testenv::folderContents(old);
+    QDir(defaults::dataFolder()).removeRecursively(); // which the defaults made
+
+    const auto running = startup::begin({QStringLiteral("kestrova")}, name);
+    QVERIFY(running);
+    QCOMPARE((*fake)->messageTexts(), QStringList());
+    QCOMPARE(variables::welcometext, QStringLiteral("Sync Sunday"));
+    const QString data = QFileInfo(defaults::dataFolder()).canonicalFilePath();
+    QVERIFY(!data.isEmpty());
+    for (const auto& [link, file] :
+         {std::pair{QStringLiteral("allsettings.config"), QStringLiteral("mine.config")},
+          std::pair{QStringLiteral("friday.kvr"), QStringLiteral("real-friday.kvr")}}) {
+        const QString copy = data + QLatin1Char('/') + link;
+        QVERIFY2(QFileInfo(copy).isSymLink(), qPrintable(copy));
+        QCOMPARE(QFileInfo(copy).canonicalFilePath(), data + QLatin1Char('/') + file);
+    }
+
+    variables::welcometext = QStringLiteral("Saturday Turbo");
+    QTest::mouseClick(Window1::current()->findChild<QWidget*>(QStringLiteral("start")),
+                      Qt::LeftButton);
+    QCOMPARE((*fake)->messageTexts(), QStringList());
+    QVERIFY(variables::gameon);
+    QVERIFY(QFileInfo(data + QStringLiteral("/allsettings.config")).isSymLink());
+    QFile f(data + QStringLiteral("/mine.config"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll().split('\n').value(settingsline::at(settingsline::welcometext)),
+             QByteArray("Saturday Turbo"));
+    QCOMPARE(testenv::folderContents(old), before);
     windows::endTournament(windows::Ending::Exit);
     QCOMPARE(variables::welcometext, QStringLiteral("Saturday Turbo"));
 }

@@ -483,41 +483,6 @@ void TestPlatform::readsStopAtTheCap() {
     QVERIFY(bytes.isEmpty());
 }
 
-namespace {
-
-// Everything under dir, links not followed: each name with its type and,
-// for a file, its bytes; for a link, where it leads.
-QMap<QString, QString> folderContents(const QString& dir) {
-    QMap<QString, QString> found;
-    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString name = path.mid(dir.size() + 1);
-        struct stat st {};
-        if (::lstat(QFile::encodeName(path).constData(), &st) != 0) {
-            found[name] = QStringLiteral("gone");
-        } else if (S_ISLNK(st.st_mode)) {
-            found[name] = QStringLiteral("link to ") + QFile::symLinkTarget(path);
-        } else if (S_ISREG(st.st_mode)) {
-            QFile f(path);
-            found[name] = QStringLiteral("file: ") +
-                          QString::fromLatin1(f.open(QIODevice::ReadOnly) ? f.readAll() : "?");
-        } else if (S_ISDIR(st.st_mode)) {
-            found[name] = QStringLiteral("folder");
-        } else if (S_ISFIFO(st.st_mode)) {
-            found[name] = QStringLiteral("FIFO");
-        } else if (S_ISSOCK(st.st_mode)) {
-            found[name] = QStringLiteral("socket");
-        } else {
-            found[name] = QStringLiteral("other");
-        }
-    }
-    return found;
-}
-
-} // namespace
-
 void TestPlatform::savesOnlyOverOrdinaryFiles_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("reason"); // with DIR for the test's folder
@@ -614,16 +579,16 @@ void TestPlatform::savesOnlyOverOrdinaryFiles() {
         link(QStringLiteral("other"), "saved.kvr");
     }
 
-    QMap<QString, QString> expected = folderContents(dir);
+    QMap<QString, QString> expected = testenv::folderContents(dir);
     const testenv::Watchdog dog("a save");
     QCOMPARE(platform::saveWhole(path, "new content\n"), reason);
     if (!written.isEmpty()) expected[written] = QStringLiteral("file: new content\n");
-    QCOMPARE(folderContents(dir), expected);
+    QCOMPARE(testenv::folderContents(dir), expected);
     // The in-place writer, for a folder that takes no temporary file, keeps
     // to the same rule.
     QCOMPARE(platform::rewriteInPlace(path, "newer\n"), reason);
     if (!written.isEmpty()) expected[written] = QStringLiteral("file: newer\n");
-    QCOMPARE(folderContents(dir), expected);
+    QCOMPARE(testenv::folderContents(dir), expected);
 }
 
 void TestPlatform::savesWhereTheSystemReadsTheName_data() {
@@ -719,10 +684,10 @@ void TestPlatform::savesWhereTheSystemReadsTheName() {
     }
     const QString path = dir + QLatin1Char('/') + save;
 
-    QMap<QString, QString> expected = folderContents(dir);
+    QMap<QString, QString> expected = testenv::folderContents(dir);
     QCOMPARE(platform::saveWhole(path, "new content\n"), reason);
     if (!lands.isEmpty()) expected[lands] = QStringLiteral("file: new content\n");
-    QCOMPARE(folderContents(dir), expected);
+    QCOMPARE(testenv::folderContents(dir), expected);
     QByteArray back;
     if (!lands.isEmpty()) {
         QCOMPARE(platform::readRegularFile(path, -1, back), platform::Opened::Yes);
@@ -731,7 +696,7 @@ void TestPlatform::savesWhereTheSystemReadsTheName() {
     // The writer for a folder that takes no temporary file goes the same way.
     QCOMPARE(platform::rewriteInPlace(path, "newer\n"), reason);
     if (!lands.isEmpty()) expected[lands] = QStringLiteral("file: newer\n");
-    QCOMPARE(folderContents(dir), expected);
+    QCOMPARE(testenv::folderContents(dir), expected);
     if (!lands.isEmpty()) {
         QCOMPARE(platform::readRegularFile(path, -1, back), platform::Opened::Yes);
         QCOMPARE(back, QByteArray("newer\n"));

@@ -1,9 +1,12 @@
 #include "testenv.h"
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace testenv {
 
@@ -80,6 +83,39 @@ QString sparseFile(const QString& path, qint64 size, const QByteArray& head) {
     f.write(head);
     if (!f.resize(size)) qFatal("cannot size fixture");
     return path;
+}
+
+QMap<QString, QString> folderContents(const QString& dir) {
+    QMap<QString, QString> found;
+    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString name = path.mid(dir.size() + 1);
+        const QByteArray native = QFile::encodeName(path);
+        struct stat st {};
+        if (::lstat(native.constData(), &st) != 0) {
+            found[name] = QStringLiteral("gone");
+        } else if (S_ISLNK(st.st_mode)) {
+            char text[4096];
+            const ssize_t n = ::readlink(native.constData(), text, sizeof text);
+            found[name] =
+                QStringLiteral("link: ") + QFile::decodeName(QByteArray(text, n > 0 ? int(n) : 0));
+        } else if (S_ISREG(st.st_mode)) {
+            QFile f(path);
+            found[name] = QStringLiteral("file: ") +
+                          QString::fromLatin1(f.open(QIODevice::ReadOnly) ? f.readAll() : "?");
+        } else if (S_ISDIR(st.st_mode)) {
+            found[name] = QStringLiteral("folder");
+        } else if (S_ISFIFO(st.st_mode)) {
+            found[name] = QStringLiteral("FIFO");
+        } else if (S_ISSOCK(st.st_mode)) {
+            found[name] = QStringLiteral("socket");
+        } else {
+            found[name] = QStringLiteral("other");
+        }
+    }
+    return found;
 }
 
 } // namespace testenv

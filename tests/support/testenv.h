@@ -5,6 +5,7 @@
 // server unless it starts one of its own.
 #include "platform/formkit.h"
 #include <QApplication>
+#include <QMap>
 #include <QString>
 #include <QtTest>
 
@@ -27,6 +28,10 @@ void writeFile(const QString& path, const QByteArray& data);
 
 // Makes a file of the given size without writing it (a sparse file).
 QString sparseFile(const QString& path, qint64 size, const QByteArray& head = QByteArray());
+
+// Everything under dir, links not followed: each name with its kind and,
+// for a file, its bytes; for a link, its text.
+QMap<QString, QString> folderContents(const QString& dir);
 
 } // namespace testenv
 
