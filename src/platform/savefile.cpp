@@ -25,6 +25,31 @@ QString errnoText(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
+// A reason from the system ("No space left on device") as a sentence: the
+// callers name the file before it and may add sentences of their own.
+QString sentence(QString reason) {
+    reason = reason.trimmed();
+    if (reason.isEmpty()) return QStringLiteral("The system gave no reason.");
+    reason[0] = reason[0].toUpper();
+    if (!reason.endsWith(QLatin1Char('.')) && !reason.endsWith(QLatin1Char('!')) &&
+        !reason.endsWith(QLatin1Char('?')))
+        reason += QLatin1Char('.');
+    return reason;
+}
+
+// Why no save file could be made for the file at path. The save file's own
+// text for a file that may not be written names the path, which the
+// callers name already.
+QString openRefused(const QString& path, const QFileDevice& f) {
+    if (::access(QFile::encodeName(path).constData(), W_OK) != 0) {
+        const int error = errno;
+        if (error == EACCES || error == EPERM)
+            return QStringLiteral("Its permissions do not let it be written.");
+        if (error != ENOENT) return sentence(errnoText(error));
+    }
+    return sentence(f.errorString());
+}
+
 QString kindOf(mode_t mode) {
     if (S_ISDIR(mode)) return QStringLiteral("a folder");
     if (S_ISFIFO(mode)) return QStringLiteral("a FIFO");
@@ -101,8 +126,8 @@ std::optional<QString> changedSince(const QString& original, const Target& targe
 
 QString shortWrite(const QFileDevice& f) {
     return f.error() != QFileDevice::NoError
-               ? f.errorString()
-               : QStringLiteral("the disk did not take the whole file.");
+               ? sentence(f.errorString())
+               : QStringLiteral("The disk did not take the whole file.");
 }
 
 } // namespace
@@ -126,7 +151,7 @@ QString saveWhole(const QString& path, const QByteArray& data) {
     // than lost in a buffer that commit() would flush without complaint.
     if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         if (folderRefusesButFileTakes(target.path)) return rewriteInPlace(path, data);
-        return f.errorString();
+        return openRefused(target.path, f);
     }
     if (f.write(data) != data.size()) {
         const QString reason = shortWrite(f);
@@ -137,7 +162,7 @@ QString saveWhole(const QString& path, const QByteArray& data) {
         f.cancelWriting();
         return *reason;
     }
-    if (!f.commit()) return f.errorString();
+    if (!f.commit()) return sentence(f.errorString());
     return QString();
 }
 
@@ -155,7 +180,7 @@ QString rewriteInPlace(const QString& path, const QByteArray& data) {
     if (fd < 0) {
         const int error = errno;
         if (const auto reason = changedSince(path, target)) return *reason;
-        return errnoText(error);
+        return sentence(errnoText(error));
     }
     struct stat opened {};
     if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
@@ -166,7 +191,7 @@ QString rewriteInPlace(const QString& path, const QByteArray& data) {
     QFile f;
     if (!f.open(fd, QIODevice::ReadWrite | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        return f.errorString();
+        return sentence(f.errorString());
     }
     const qint64 oldSize = f.size();
     const QByteArray oldHead = f.read(qMin<qint64>(oldSize, data.size()));

@@ -4,6 +4,7 @@
 #include "appearance/textncolors.h"
 #include "clock/timerwindow.h"
 #include "fakeplatform.h"
+#include "ordinaryuser.h"
 #include "payouts/configwindow.h"
 #include "platform/bevelbutton.h"
 #include "platform/ctl.h"
@@ -30,8 +31,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QWheelEvent>
+#include <csignal>
 #include <memory>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -101,6 +105,8 @@ class TestSetup : public QObject {
     void hiddenSetupGivesBackItsBuffer();
     void startTournamentWithoutAutoSave();
     void startTournamentWhenSaveFails();
+    void startBoxGivesTheSystemsReasonAsASentence_data();
+    void startBoxGivesTheSystemsReasonAsASentence();
     void openAndSaveSettingsCommands();
     void saveRefusesWhatIsNoOrdinaryFile_data();
     void saveRefusesWhatIsNoOrdinaryFile();
@@ -570,6 +576,93 @@ void TestSetup::startTournamentWhenSaveFails() {
     QVERIFY(variables::gameon);
     QCOMPARE(fake->messages.size(), 1);
     QFile::remove(defaults::dataFolder());
+}
+
+void TestSetup::startBoxGivesTheSystemsReasonAsASentence_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason"); // as the box gives it
+    // As a full disk does, the system takes no byte and gives a reason with
+    // no full stop; here a limit on file sizes makes it do so.
+    QTest::newRow("a write the system refuses") << "size limit"
+                                                << "File too large.";
+    // The save file's own text for this names the path a second time.
+    QTest::newRow("a read-only auto-save file, as an ordinary user")
+        << "read-only"
+        << "Its permissions do not let it be written.";
+}
+
+// The box a refused auto-save brings up names the file once, then gives the
+// reason and the way on as sentences of their own.
+void TestSetup::startBoxGivesTheSystemsReasonAsASentence() {
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    // A data folder an ordinary user can reach, write into, and read the
+    // auto-save file of.
+    QTemporaryDir base(QDir::tempPath() + QStringLiteral("/kestrova-start-XXXXXX"));
+    QVERIFY(base.isValid());
+    ::chmod(QFile::encodeName(base.path()).constData(), 0755);
+    const QByteArray savedData = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(base.path()));
+    const auto restore = qScopeGuard([&] { qputenv("XDG_DATA_HOME", savedData); });
+    const QString file = base.path() + QStringLiteral("/Kestrova/allsettings.config");
+    QCOMPARE(defaults::autoSaveFile(), file);
+    const QByteArray old = fixtures::joined(defaultLines());
+    testenv::writeFile(file, old);
+    ::chmod(QFile::encodeName(QFileInfo(file).path()).constData(), 0777);
+    ::chmod(QFile::encodeName(file).constData(), kind == QLatin1String("read-only") ? 0444 : 0666);
+    platform::FakeGuard fake;
+    Window1* w = Window1::reach();
+    QCOMPARE(fake->messageTexts(), QStringList());
+    variables::welcometext = QStringLiteral("Not saved");
+    QWidget* start = w->findChild<QWidget*>(QStringLiteral("start"));
+
+    QString shown;
+    if (kind == QLatin1String("size limit")) {
+        const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit saved{};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+        rlimit none = saved;
+        none.rlim_cur = 0;
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &none), 0);
+        QTest::mouseClick(start, Qt::LeftButton);
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldSignal);
+        QCOMPARE(fake->messages.size(), 1);
+        shown = fake->messages[0].text;
+        QVERIFY(!variables::gameon);
+    } else {
+        // The box's text comes back through a pipe; 1 when no tournament
+        // started.
+        int fds[2];
+        QCOMPARE(::pipe(fds), 0);
+        const int answer = testenv::asOrdinaryUser([&] {
+            QTest::mouseClick(start, Qt::LeftButton);
+            const QByteArray text = fake->messageTexts().join(QLatin1Char('|')).toUtf8();
+            if (::write(fds[1], text.constData(), size_t(text.size())) != text.size()) return 3;
+            return variables::gameon ? 2 : 1;
+        });
+        ::close(fds[1]);
+        QByteArray text;
+        char buffer[4096];
+        for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;)
+            text.append(buffer, qsizetype(n));
+        ::close(fds[0]);
+        QCOMPARE(answer, 1);
+        shown = QString::fromUtf8(text);
+    }
+    QCOMPARE(shown,
+             QStringLiteral("The settings could not be saved to \"%1\": %2 A tournament can start "
+                            "without saving its settings: turn off \"Save All Settings When "
+                            "Tournament Starts\" in the window \"Kestrova Prefs\" (File menu, "
+                            "\"Preferences...\"), then press \"Start Tournament\" again.")
+                 .arg(file, reason));
+    QVERIFY(w->isVisible());
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), old);
+    QCOMPARE(QDir(QFileInfo(file).path())
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{"allsettings.config"});
 }
 
 void TestSetup::openAndSaveSettingsCommands() {
