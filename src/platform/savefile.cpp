@@ -9,6 +9,7 @@
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace platform {
 
@@ -124,6 +125,17 @@ std::optional<QString> changedSince(const QString& original, const Target& targe
                           "written; it is left as it is.");
 }
 
+std::function<void()>& betweenLooks() {
+    static std::function<void()> step;
+    return step;
+}
+
+// The second look, after whatever a test has put between the two.
+std::optional<QString> lookAgain(const QString& original, const Target& target) {
+    if (betweenLooks()) betweenLooks()();
+    return changedSince(original, target);
+}
+
 QString shortWrite(const QFileDevice& f) {
     return f.error() != QFileDevice::NoError
                ? sentence(f.errorString())
@@ -131,6 +143,10 @@ QString shortWrite(const QFileDevice& f) {
 }
 
 } // namespace
+
+std::function<void()> setBetweenLooks(std::function<void()> step) {
+    return std::exchange(betweenLooks(), std::move(step));
+}
 
 bool writableInPlace(const QString& path) {
     // By the name as given, so the system follows its links: path arithmetic
@@ -158,7 +174,7 @@ QString saveWhole(const QString& path, const QByteArray& data) {
         f.cancelWriting();
         return reason;
     }
-    if (const auto reason = changedSince(path, target)) {
+    if (const auto reason = lookAgain(path, target)) {
         f.cancelWriting();
         return *reason;
     }
@@ -187,6 +203,12 @@ QString rewriteInPlace(const QString& path, const QByteArray& data) {
         ::close(fd);
         if (const auto reason = changedSince(path, target)) return *reason;
         return QStringLiteral("It is not an ordinary file, and is left as it is.");
+    }
+    // What was opened must still be where the name leads before anything
+    // of it is written over.
+    if (const auto reason = lookAgain(path, target)) {
+        ::close(fd);
+        return *reason;
     }
     QFile f;
     if (!f.open(fd, QIODevice::ReadWrite | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {

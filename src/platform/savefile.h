@@ -3,6 +3,7 @@
 // failure never leaves half a file where a whole one stood.
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 namespace platform {
 
@@ -30,5 +31,11 @@ QString rewriteInPlace(const QString& path, const QByteArray& data);
 // Whether saveWhole can write over the file at path where its folder takes
 // no new file: an ordinary file, or a link to one, that may be written.
 bool writableInPlace(const QString& path);
+
+// Runs step in every save from now on, between its first look at where the
+// name leads and the second look just before the file is committed or
+// written over, so a test can change a link at exactly that moment. An
+// empty step runs nothing. Returns the step it replaces.
+std::function<void()> setBetweenLooks(std::function<void()> step);
 
 } // namespace platform

@@ -76,6 +76,8 @@ class TestPlatform : public QObject {
     void savesOnlyOverOrdinaryFiles();
     void savesWhereTheSystemReadsTheName_data();
     void savesWhereTheSystemReadsTheName();
+    void saveRefusesALinkChangedMeanwhile_data();
+    void saveRefusesALinkChangedMeanwhile();
 };
 
 void TestPlatform::centred_data() {
@@ -701,6 +703,55 @@ void TestPlatform::savesWhereTheSystemReadsTheName() {
         QCOMPARE(platform::readRegularFile(path, -1, back), platform::Opened::Yes);
         QCOMPARE(back, QByteArray("newer\n"));
     }
+}
+
+void TestPlatform::saveRefusesALinkChangedMeanwhile_data() {
+    QTest::addColumn<bool>("inPlace");     // the writer for a folder that takes no new file
+    QTest::addColumn<QString>("changeTo"); // what the link leads to by the second look
+    QTest::addColumn<QString>("reason");   // DIR for the test's folder
+    const QString changed = QStringLiteral("Where it leads was changed while it was being "
+                                           "saved, so nothing was written; it is left as it is.");
+    const QString fifo = QStringLiteral("It is a link to \"DIR/pipe\", a FIFO, not an ordinary "
+                                        "file; both are left as they are.");
+    QTest::newRow("replacing, now to another file") << false << "b.kvr" << changed;
+    QTest::newRow("in place, now to another file") << true << "b.kvr" << changed;
+    QTest::newRow("replacing, now to a FIFO") << false << "pipe" << fifo;
+    QTest::newRow("in place, now to a FIFO") << true << "pipe" << fifo;
+}
+
+// The link a save follows is changed after the save has looked where it
+// leads and before the new content lands: the save is refused, and neither
+// the file it led to nor the one it leads to now is touched.
+void TestPlatform::saveRefusesALinkChangedMeanwhile() {
+    QFETCH(bool, inPlace);
+    QFETCH(QString, changeTo);
+    QFETCH(QString, reason);
+    const QString dir =
+        QFileInfo(testenv::freshDir(QStringLiteral("savechanged"))).canonicalFilePath();
+    reason.replace(QStringLiteral("DIR"), dir);
+    testenv::writeFile(dir + QStringLiteral("/a.kvr"), "A\n");
+    testenv::writeFile(dir + QStringLiteral("/b.kvr"), "B\n");
+    testenv::bareFifo(dir + QStringLiteral("/pipe"));
+    const QString path = dir + QStringLiteral("/saved.kvr");
+    QVERIFY(QFile::link(QStringLiteral("a.kvr"), path));
+    int changes = 0;
+    platform::setBetweenLooks([&] {
+        ++changes;
+        // Swapped whole, as a director's tool swaps it.
+        const QString next = dir + QStringLiteral("/next");
+        QVERIFY(QFile::link(changeTo, next));
+        QVERIFY(::rename(QFile::encodeName(next).constData(),
+                         QFile::encodeName(path).constData()) == 0);
+    });
+    const auto untie = qScopeGuard([] { platform::setBetweenLooks({}); });
+    QMap<QString, QString> expected = testenv::folderContents(dir);
+    expected[QStringLiteral("saved.kvr")] = QStringLiteral("link: ") + changeTo;
+
+    const QByteArray data("new content\n");
+    QCOMPARE(inPlace ? platform::rewriteInPlace(path, data) : platform::saveWhole(path, data),
+             reason);
+    QCOMPARE(changes, 1);
+    QCOMPARE(testenv::folderContents(dir), expected);
 }
 
 KESTROVA_TEST_MAIN(TestPlatform)
