@@ -83,9 +83,8 @@ class TestStartup : public QObject {
     void oldSettingsFileIsNotCopiedAsTheDataFolder();
     void oldSettingsListedPastTheItemCapAreCopied_data();
     void oldSettingsListedPastTheItemCapAreCopied();
-    void oldSettingsThroughARelativeLinkAreCarriedOver();
-    void oldLinksWithinTheFolderLeadWithinTheCopy_data();
-    void oldLinksWithinTheFolderLeadWithinTheCopy();
+    void oldSettingsLinksLeadToTheSameFiles_data();
+    void oldSettingsLinksLeadToTheSameFiles();
     void dataFolderInTheWayIsNamed_data();
     void dataFolderInTheWayIsNamed();
     void lockedDataFolderIsNamedOnlyWhenSavesFail_data();
@@ -379,104 +378,65 @@ void TestStartup::oldSettingsListedPastTheItemCapAreCopied() {
     QDir(old).removeRecursively();
 }
 
-// An old data folder whose auto-save file and a settings document are
-// relative links to the director's files kept outside it: from the new
-// folder the links still lead there, the first start reads the settings
-// through the link, and a Start saves through it into that file.
-void TestStartup::oldSettingsThroughARelativeLinkAreCarriedOver() {
+void TestStartup::oldSettingsLinksLeadToTheSameFiles_data() {
+    // The texts of the old auto-save link and of the document link (OLD is
+    // the old folder, SYNC the director's own folder), and whether they lead to the old folder's
+    // mine.config and real-friday.kvr or to the director's files kept outside it,
+    // sync/kestrova.config and sync/friday.kvr.
+    QTest::addColumn<QString>("autoSave");
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<bool>("outside");
+    QTest::newRow("./name") << "./mine.config"
+                            << "./real-friday.kvr" << false;
+    QTest::newRow("bare name") << "mine.config"
+                               << "real-friday.kvr" << false;
+    QTest::newRow("down a folder and back") << "sub/../mine.config"
+                                            << "sub/../real-friday.kvr" << false;
+    QTest::newRow("up and into the folder by its name") << "../Kestrova/mine.config"
+                                                        << "../Kestrova/real-friday.kvr" << false;
+    QTest::newRow("absolute, into the folder") << "OLD/mine.config"
+                                               << "OLD/real-friday.kvr" << false;
+    QTest::newRow("to a link to the file") << "./current"
+                                           << "./real-friday.kvr" << false;
+    // From the new folder, this text would lead nowhere.
+    QTest::newRow("relative, out of the folder") << "../../sync/kestrova.config"
+                                                 << "../../sync/friday.kvr" << true;
+    QTest::newRow("absolute, out of the folder") << "SYNC/kestrova.config"
+                                                 << "SYNC/friday.kvr" << true;
+}
+
+// The old folder's auto-save and a settings document are links: after the
+// first start each leads to the same file as before, read and saved there.
+// One that led within the old folder (a director who points the auto-save
+// at one of several settings files) leads to the copy of that file, so the
+// settings are saved in the new folder and the old folder, copied once and
+// left, stays as it was. One that led out still leads to that file.
+void TestStartup::oldSettingsLinksLeadToTheSameFiles() {
+    QFETCH(QString, autoSave);
+    QFETCH(QString, document);
+    QFETCH(bool, outside);
     const QString old = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
                         QStringLiteral("/Kestrova");
     QDir(old).removeRecursively();
-    QVERIFY(QDir().mkpath(old));
+    QVERIFY(QDir().mkpath(old + QStringLiteral("/sub")));
     const QString sync = testenv::freshDir(QStringLiteral("sync"));
     const auto tidy = qScopeGuard([&] {
         QDir(old).removeRecursively();
         QDir(sync).removeRecursively();
     });
-    QStringList lines = fixtures::defaultLines();
-    lines[settingsline::at(settingsline::welcometext)] = QStringLiteral("Friday Deepstack");
-    QDir(defaults::dataFolder()).removeRecursively(); // which the defaults made
-    const QString settings = sync + QStringLiteral("/kestrova.config");
-    testenv::writeFile(settings, fixtures::joined(lines));
-    const QString friday = sync + QStringLiteral("/friday.kvr");
-    testenv::writeFile(friday, "1.0 - Kestrova Data File\nfriday\n");
-    // "../../sync/kestrova.config": from the new folder it would lead
-    // nowhere.
-    for (const QString& f : {settings, friday})
-        QVERIFY(QFile::link(QDir(old).relativeFilePath(f),
-                            old + (f == settings ? QStringLiteral("/allsettings.config")
-                                                 : QStringLiteral("/friday.kvr"))));
-    QVERIFY(QFileInfo(old + QStringLiteral("/allsettings.config"))
-                .symLinkTarget()
-                .endsWith(QStringLiteral("sync/kestrova.config")));
-
-    const auto running = startup::begin({QStringLiteral("kestrova")}, name);
-    QVERIFY(running);
-    QCOMPARE((*fake)->messageTexts(), QStringList());
-    QCOMPARE(variables::welcometext, QStringLiteral("Friday Deepstack"));
-    const QString data = defaults::dataFolder();
-    for (const auto& [copy, real] :
-         {std::pair{data + QStringLiteral("/allsettings.config"), settings},
-          std::pair{data + QStringLiteral("/friday.kvr"), friday}}) {
-        QVERIFY2(QFileInfo(copy).isSymLink(), qPrintable(copy));
-        QCOMPARE(QFileInfo(copy).canonicalFilePath(), QFileInfo(real).canonicalFilePath());
-    }
-
-    variables::welcometext = QStringLiteral("Saturday Turbo");
-    QTest::mouseClick(Window1::current()->findChild<QWidget*>(QStringLiteral("start")),
-                      Qt::LeftButton);
-    QCOMPARE((*fake)->messageTexts(), QStringList());
-    QVERIFY(variables::gameon);
-    QVERIFY(QFileInfo(data + QStringLiteral("/allsettings.config")).isSymLink());
-    QFile f(settings);
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    const QList<QByteArray> written = f.readAll().split('\n');
-    QCOMPARE(written.value(settingsline::at(settingsline::welcometext)),
-             QByteArray("Saturday Turbo"));
-    windows::endTournament(windows::Ending::Exit);
-    QCOMPARE(variables::welcometext, QStringLiteral("Saturday Turbo"));
-}
-
-void TestStartup::oldLinksWithinTheFolderLeadWithinTheCopy_data() {
-    // The texts of the old auto-save link (to mine.config) and of the
-    // document link (to real-friday.kvr); OLD is the old folder.
-    QTest::addColumn<QString>("autoSave");
-    QTest::addColumn<QString>("document");
-    QTest::newRow("./name") << "./mine.config"
-                            << "./real-friday.kvr";
-    QTest::newRow("bare name") << "mine.config"
-                               << "real-friday.kvr";
-    QTest::newRow("down a folder and back") << "sub/../mine.config"
-                                            << "sub/../real-friday.kvr";
-    QTest::newRow("up and into the folder by its name") << "../Kestrova/mine.config"
-                                                        << "../Kestrova/real-friday.kvr";
-    QTest::newRow("absolute, into the folder") << "OLD/mine.config"
-                                               << "OLD/real-friday.kvr";
-    QTest::newRow("to a link to the file") << "./current"
-                                           << "./real-friday.kvr";
-}
-
-// A director who points the auto-save at one of several settings files in
-// the old folder: after the first start it points at the copy of that file,
-// so the settings are saved in the new folder, and the old folder, copied
-// once and left, stays as it was. A document linked to a sibling likewise.
-void TestStartup::oldLinksWithinTheFolderLeadWithinTheCopy() {
-    QFETCH(QString, autoSave);
-    QFETCH(QString, document);
-    const QString old = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                        QStringLiteral("/Kestrova");
-    QDir(old).removeRecursively();
-    QVERIFY(QDir().mkpath(old + QStringLiteral("/sub")));
-    const auto tidy = qScopeGuard([&] { QDir(old).removeRecursively(); });
-    autoSave.replace(QStringLiteral("OLD"), old);
-    document.replace(QStringLiteral("OLD"), old);
+    for (QString* text : {&autoSave, &document})
+        text->replace(QStringLiteral("OLD"), old).replace(QStringLiteral("SYNC"), sync);
+    const QString inside = old + QStringLiteral("/mine.config");
+    const QString away = sync + QStringLiteral("/kestrova.config");
     QStringList lines = fixtures::defaultLines();
     lines[settingsline::at(settingsline::welcometext)] = QStringLiteral("Sync Sunday");
-    testenv::writeFile(old + QStringLiteral("/mine.config"), fixtures::joined(lines));
+    testenv::writeFile(outside ? away : inside, fixtures::joined(lines));
     lines[settingsline::at(settingsline::welcometext)] = QStringLiteral("Other Night");
-    testenv::writeFile(old + QStringLiteral("/other.config"), fixtures::joined(lines));
+    testenv::writeFile(outside ? inside : away, fixtures::joined(lines));
     testenv::writeFile(old + QStringLiteral("/real-friday.kvr"),
                        "1.0 - Kestrova Data File\nfriday\n");
+    testenv::writeFile(sync + QStringLiteral("/friday.kvr"),
+                       "1.0 - Kestrova Data File\nfriday away\n");
     QVERIFY(QFile::link(QStringLiteral("mine.config"), old + QStringLiteral("/current")));
     QVERIFY(QFile::link(autoSave, old + QStringLiteral("/allsettings.config")));
     QVERIFY(QFile::link(document, old + QStringLiteral("/friday.kvr")));
@@ -489,12 +449,17 @@ void TestStartup::oldLinksWithinTheFolderLeadWithinTheCopy() {
     QCOMPARE(variables::welcometext, QStringLiteral("Sync Sunday"));
     const QString data = QFileInfo(defaults::dataFolder()).canonicalFilePath();
     QVERIFY(!data.isEmpty());
+    const QString leadsTo = outside ? QFileInfo(sync).canonicalFilePath() : data;
+    const QString settings =
+        leadsTo + (outside ? QStringLiteral("/kestrova.config") : QStringLiteral("/mine.config"));
     for (const auto& [link, file] :
-         {std::pair{QStringLiteral("allsettings.config"), QStringLiteral("mine.config")},
-          std::pair{QStringLiteral("friday.kvr"), QStringLiteral("real-friday.kvr")}}) {
-        const QString copy = data + QLatin1Char('/') + link;
+         {std::pair{QStringLiteral("/allsettings.config"), settings},
+          std::pair{QStringLiteral("/friday.kvr"),
+                    leadsTo + (outside ? QStringLiteral("/friday.kvr")
+                                       : QStringLiteral("/real-friday.kvr"))}}) {
+        const QString copy = data + link;
         QVERIFY2(QFileInfo(copy).isSymLink(), qPrintable(copy));
-        QCOMPARE(QFileInfo(copy).canonicalFilePath(), data + QLatin1Char('/') + file);
+        QCOMPARE(QFileInfo(copy).canonicalFilePath(), file);
     }
 
     variables::welcometext = QStringLiteral("Saturday Turbo");
@@ -503,7 +468,7 @@ void TestStartup::oldLinksWithinTheFolderLeadWithinTheCopy() {
     QCOMPARE((*fake)->messageTexts(), QStringList());
     QVERIFY(variables::gameon);
     QVERIFY(QFileInfo(data + QStringLiteral("/allsettings.config")).isSymLink());
-    QFile f(data + QStringLiteral("/mine.config"));
+    QFile f(settings);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll().split('\n').value(settingsline::at(settingsline::welcometext)),
              QByteArray("Saturday Turbo"));
