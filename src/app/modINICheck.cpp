@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -78,35 +77,12 @@ void copyFile(const QString& from, const QString& to, Budget& budget) {
     budget.bytes -= copied;
 }
 
-// Where path leads once the system has followed every link on the way and
-// at its end. Past a name that does not exist (or cannot be looked into) no
-// link can be followed, so the rest is taken as written, tidied. Empty when
-// nothing of it resolves.
-QString resolved(const QString& path) {
-    QString known = path;
-    QString rest;
-    for (;;) {
-        if (char* real = ::realpath(QFile::encodeName(known).constData(), nullptr)) {
-            QString out = QFile::decodeName(real);
-            std::free(real);
-            if (!rest.isEmpty()) out += QLatin1Char('/') + rest;
-            return QDir::cleanPath(out);
-        }
-        const QString folder = platform::folderOf(known);
-        if (folder == known || known.isEmpty()) return QString();
-        const QString name = known.mid(known.lastIndexOf(QLatin1Char('/')) + 1);
-        rest = rest.isEmpty() ? name : name + QLatin1Char('/') + rest;
-        known = folder;
-    }
-}
-
-// Where the link at path leads, relative to root (the old folder's real
-// place), when that lies inside root: "." for root itself. Null when it
-// leads out of root or cannot be read.
-QString leadsWithin(const QString& root, const QString& path) {
-    const QString leads = platform::linkLeadsTo(path);
+// Where leads (what a link leads to) finally ends, relative to root (the
+// old folder's real place), when that lies inside root: "." for root
+// itself. Null when it ends out of root or leads is empty.
+QString within(const QString& root, const QString& leads) {
     if (leads.isEmpty()) return QString();
-    const QString place = resolved(leads);
+    const QString place = platform::finalPlace(leads);
     if (place.isEmpty()) return QString();
     if (place == root) return QStringLiteral(".");
     const QString prefix = root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/');
@@ -128,11 +104,12 @@ void copyLink(const QString& from, const QString& to, const QString* root) {
     QByteArray target = platform::linkText(from);
     if (target.isEmpty()) return;
     if (root) {
-        const QString within = leadsWithin(*root, from);
-        if (!within.isNull())
-            target = QFile::encodeName(within);
+        const QString leads = platform::linkLeadsTo(from);
+        const QString inside = within(*root, leads);
+        if (!inside.isNull())
+            target = QFile::encodeName(inside);
         else if (!target.startsWith('/'))
-            target = QFile::encodeName(platform::linkLeadsTo(from));
+            target = QFile::encodeName(leads);
     }
     if (target.isEmpty()) return;
     ::symlink(target.constData(), QFile::encodeName(to).constData());
@@ -195,12 +172,12 @@ struct ReadFirst {
     QString root;         // the old folder's real place
 };
 
-// Whether the folder at path holds an entry of that name which the copy
-// takes.
-bool holds(const QString& path, const QString& name) {
+// How the entry name of the folder at path is copied; Other when there is
+// none.
+Kind kindAt(const QString& path, const QString& name) {
     struct stat st {};
     const QByteArray file = QFile::encodeName(QDir(path).filePath(name));
-    return ::lstat(file.constData(), &st) == 0 && kindOf(st) != Kind::Other;
+    return ::lstat(file.constData(), &st) == 0 ? kindOf(st) : Kind::Other;
 }
 
 // The first name of a path relative to a folder, and the rest below it.
@@ -211,26 +188,24 @@ std::pair<QString, QString> splitFirst(const QString& relative) {
 }
 
 // The names of a folder in the order they are copied: what the program
-// reads first (only at the top, given readFirst), then the first name of
-// `ahead` (the path to the file the auto-save leads to), then the settings
-// documents (only at the top), then the folder's own files before its
-// subfolders, each by name. More than the whole item budget are not kept:
-// the rest could not be copied anyway.
+// reads first (only at the top, given readFirst), then `next` (the name on
+// the way to the file the auto-save leads to), then the settings documents
+// (only at the top), then the folder's own files before its subfolders,
+// each by name. More than the whole item budget are not kept: the rest
+// could not be copied anyway.
 std::vector<QString> copyOrder(const QString& path, const ReadFirst* readFirst,
-                               const QString& ahead) {
+                               const QString& next) {
     std::vector<QString> order;
     // Looked up by their names: wherever the listing puts them, they come
     // first.
     if (readFirst) {
         const QString autoSave = QFile::decodeName(readFirst->autoSave);
-        struct stat st {};
-        const QByteArray file = QFile::encodeName(QDir(path).filePath(autoSave));
-        const Kind k = ::lstat(file.constData(), &st) == 0 ? kindOf(st) : Kind::Other;
+        const Kind k = kindAt(path, autoSave);
         if (k == Kind::File || k == Kind::Link) order.push_back(autoSave);
     }
-    const QString next = splitFirst(ahead).first;
-    if (!next.isEmpty() && next != QLatin1String(".") && next != QLatin1String("..") &&
-        std::find(order.begin(), order.end(), next) == order.end() && holds(path, next))
+    if (!next.isEmpty() && next != QLatin1String(".") &&
+        std::find(order.begin(), order.end(), next) == order.end() &&
+        kindAt(path, next) != Kind::Other)
         order.push_back(next);
     std::vector<QByteArray> taken;
     for (const QString& name : order)
@@ -299,7 +274,7 @@ void copyItem(const QString& from, const QString& to, int depth, Budget& budget,
     if (depth > maxDepth) return;
     if (!QDir().mkdir(to)) return;
     const auto [next, below] = splitFirst(ahead);
-    for (const QString& name : copyOrder(from, readFirst, ahead)) {
+    for (const QString& name : copyOrder(from, readFirst, next)) {
         // Every item counts, whether it is copied or passed over.
         if (budget.items <= 0) return;
         --budget.items;
@@ -343,9 +318,8 @@ void CheckINILocation(const QString& name) {
                                   QFile::encodeName(FileTypes::VantoroVantoro()->Extensions), real};
         // An auto-save that leads to a file of the folder is no use without
         // that file, however many entries the folder lists before it.
-        const QString autoSave = QDir(real).filePath(autoSaveName());
         const QString ahead =
-            QFileInfo(autoSave).isSymLink() ? leadsWithin(real, autoSave) : QString();
+            within(real, platform::linkLeadsTo(QDir(real).filePath(autoSaveName())));
         copyItem(real, target, 0, budget, &readFirst, ahead);
     } catch (...) {
         // Nothing found or nothing copied: the program goes on without it.

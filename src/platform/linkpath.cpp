@@ -1,5 +1,6 @@
 #include "platform/linkpath.h"
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <cerrno>
 #include <climits>
@@ -63,6 +64,24 @@ QString realPlace(const QString& path) {
     // it means the folder itself, or its parent.
     if (folder.isEmpty() || name.isEmpty() || name == "." || name == "..") return path;
     return QFile::decodeName(folder.endsWith('/') ? folder + name : folder + '/' + name);
+}
+
+QString finalPlace(const QString& path) {
+    QString known = path;
+    QString rest;
+    for (;;) {
+        if (char* real = ::realpath(QFile::encodeName(known).constData(), nullptr)) {
+            QString out = QFile::decodeName(real);
+            std::free(real);
+            if (!rest.isEmpty()) out += QLatin1Char('/') + rest;
+            return QDir::cleanPath(out);
+        }
+        const QString folder = folderOf(known);
+        if (folder == known || known.isEmpty()) return QString();
+        const QString name = known.mid(known.lastIndexOf(QLatin1Char('/')) + 1);
+        rest = rest.isEmpty() ? name : name + QLatin1Char('/') + rest;
+        known = folder;
+    }
 }
 
 QByteArray linkText(const QString& path) {

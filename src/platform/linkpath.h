@@ -27,6 +27,12 @@ QByteArray linkText(const QString& path);
 // link or its text or its folder cannot be read.
 QString linkLeadsTo(const QString& path);
 
+// Where path finally leads: every link on the way and at its end followed
+// by the system. Past a name that does not exist (or cannot be looked into)
+// no link can be followed, so the rest is taken as written, tidied. Empty
+// when nothing of it resolves.
+QString finalPlace(const QString& path);
+
 // The folder part of path as written, nothing tidied away: "." for a bare
 // name, "/" for a name at the root. The system finds it as it finds path.
 QString folderOf(const QString& path);
