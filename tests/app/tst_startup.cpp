@@ -25,7 +25,6 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QUrl>
 #include <functional>
 #include <sys/stat.h>
@@ -559,11 +558,8 @@ void TestStartup::lockedDataFolderIsNamedOnlyWhenSavesFail_data() {
 void TestStartup::lockedDataFolderIsNamedOnlyWhenSavesFail() {
     QFETCH(QString, autoSave);
     QFETCH(bool, saves);
-    QTemporaryDir base(QDir::tempPath() + QStringLiteral("/kestrova-data-XXXXXX"));
+    const testenv::OrdinaryUserDataHome base;
     QVERIFY(base.isValid());
-    ::chmod(QFile::encodeName(base.path()).constData(), 0755);
-    const QByteArray savedData = qgetenv("XDG_DATA_HOME");
-    qputenv("XDG_DATA_HOME", QFile::encodeName(base.path()));
     const QString folder = base.path() + QStringLiteral("/Kestrova");
     const QString file = folder + QStringLiteral("/allsettings.config");
     const QString elsewhere = base.path() + QStringLiteral("/elsewhere.config");
@@ -579,10 +575,7 @@ void TestStartup::lockedDataFolderIsNamedOnlyWhenSavesFail() {
                 autoSave == QLatin1String("writable") ? 0666 : 0444);
     }
     ::chmod(QFile::encodeName(folder).constData(), 0555);
-    const auto restore = qScopeGuard([&] {
-        qputenv("XDG_DATA_HOME", savedData);
-        ::chmod(QFile::encodeName(folder).constData(), 0755);
-    });
+    const auto restore = qScopeGuard([&] { ::chmod(QFile::encodeName(folder).constData(), 0755); });
 
     const QString expected =
         QStringLiteral("Settings cannot be saved: the folder \"%1\" cannot be written to. Make "

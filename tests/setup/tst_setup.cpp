@@ -31,7 +31,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScopeGuard>
-#include <QTemporaryDir>
 #include <QWheelEvent>
 #include <csignal>
 #include <memory>
@@ -598,12 +597,8 @@ void TestSetup::startBoxGivesTheSystemsReasonAsASentence() {
     QFETCH(QString, reason);
     // A data folder an ordinary user can reach, write into, and read the
     // auto-save file of.
-    QTemporaryDir base(QDir::tempPath() + QStringLiteral("/kestrova-start-XXXXXX"));
+    const testenv::OrdinaryUserDataHome base;
     QVERIFY(base.isValid());
-    ::chmod(QFile::encodeName(base.path()).constData(), 0755);
-    const QByteArray savedData = qgetenv("XDG_DATA_HOME");
-    qputenv("XDG_DATA_HOME", QFile::encodeName(base.path()));
-    const auto restore = qScopeGuard([&] { qputenv("XDG_DATA_HOME", savedData); });
     const QString file = base.path() + QStringLiteral("/Kestrova/allsettings.config");
     QCOMPARE(defaults::autoSaveFile(), file);
     const QByteArray old = fixtures::joined(defaultLines());
